@@ -1,0 +1,284 @@
+// Weighted undirected graph stored as an adjacency multilist.
+//
+// The vertices form a singly linked list in insertion order. Each edge is one
+// record that sits in the incidence lists of both its ends at once: it carries
+// one link per end, ILink for the list of IVex and JLink for the list of JVex.
+// Walking the list of a vertex v therefore takes ILink at the edges where v is
+// IVex and JLink at the others (StdEdge::NextAt). Every incidence list keeps its
+// edges in insertion order, and at most one edge joins two vertices.
+#ifndef QUORIN_GRAPH_STD_GRAPH_H
+#define QUORIN_GRAPH_STD_GRAPH_H
+
+#include "containers/exception_info.h"
+
+#include <new>
+#include <utility>
+
+template <class NameType, class WeightType> struct StdEdge;
+
+/// A vertex: its name and the head of its incidence list.
+template <class NameType, class WeightType> struct StdVertex {
+    int Flag;                                 ///< Scratch mark of the algorithms; 0 when created.
+    NameType Data;                            ///< The name, unique within a graph.
+    StdEdge<NameType, WeightType>* FirstEdge; ///< First edge of the incidence list, or null.
+    StdVertex* Next;                          ///< Next vertex of the graph, or null.
+};
+
+/// An edge: a member of the incidence lists of both its ends.
+template <class NameType, class WeightType> struct StdEdge {
+    using Vertex = StdVertex<NameType, WeightType>;
+
+    StdEdge* ILink;    ///< Next edge in the incidence list of IVex, or null.
+    StdEdge* JLink;    ///< Next edge in the incidence list of JVex, or null.
+    int Mark;          ///< Scratch mark of the algorithms; 0 when created.
+    Vertex* IVex;      ///< The end named first when the edge was inserted.
+    Vertex* JVex;      ///< The end named second.
+    WeightType Weight; ///< Any value, zero and negative ones included.
+
+    /// The edge after this one in the incidence list of \p v, or null at its
+    /// end. \p v must be an end of this edge. Costs O(1).
+    StdEdge* NextAt(const Vertex* v) const { return IVex == v ? ILink : JLink; }
+
+    /// The link field that continues the incidence list of \p v after this
+    /// edge, for relinking. \p v must be an end of this edge. Costs O(1).
+    StdEdge*& LinkAt(const Vertex* v) { return IVex == v ? ILink : JLink; }
+
+    /// Unlinks this edge from the incidence lists of both its ends (an end that
+    /// is null is skipped). Neither frees the edge nor changes the graph's
+    /// EdgeCount; the edge's own links keep their values. Both lists are
+    /// searched before either is changed, so when the edge is missing from one
+    /// of them nothing is unlinked and "Class StdEdge:Destory:Illegal Graph
+    /// Structure" is thrown. Costs O(position of the edge in both lists).
+    /// Invalidates nothing; a walk standing on this edge can no longer go on.
+    void Destory() {
+        StdEdge** atI = IVex != nullptr ? LinkHolding(IVex) : nullptr;
+        StdEdge** atJ = JVex != nullptr ? LinkHolding(JVex) : nullptr;
+        if (atI != nullptr) {
+            *atI = ILink;
+        }
+        if (atJ != nullptr) {
+            *atJ = JLink;
+        }
+    }
+
+private:
+    // The field that points at this edge in the incidence list of v: v's
+    // FirstEdge or the link of the edge before it.
+    StdEdge** LinkHolding(Vertex* v) {
+        StdEdge** link = &v->FirstEdge;
+        while (*link != this) {
+            if (*link == nullptr) {
+                throw ExceptionInfo("Class StdEdge:Destory:Illegal Graph Structure");
+            }
+            link = &(*link)->LinkAt(v);
+        }
+        return link;
+    }
+};
+
+/// The undirected graph. It owns every vertex and edge record reachable from
+/// Vertices; each is allocated on its own and freed by Clear. Graphs are never
+/// copied or assigned; CopyGraph copies the contents into another graph.
+///
+/// Costs below use V for VertexCount, E for EdgeCount and d(v) for the length
+/// of the incidence list of v.
+template <class NameType, class WeightType> class StdGraph {
+public:
+    using Vertex = StdVertex<NameType, WeightType>;
+    using Edge = StdEdge<NameType, WeightType>;
+
+    Vertex* Vertices = nullptr; ///< First vertex, or null when the graph is empty.
+    int VertexCount = 0;
+    int EdgeCount = 0;
+
+    StdGraph() = default;
+    StdGraph(const StdGraph&) = delete;
+    StdGraph& operator=(const StdGraph&) = delete;
+
+    /// Frees every record (see Clear).
+    ~StdGraph() { Clear(); }
+
+    /// Appends a vertex named \p name to the vertex list. Returns 1 when it was
+    /// added, 0 when a vertex of that name exists (graph unchanged). Costs O(V).
+    /// Invalidates nothing. Throws "Class StdGraph:InsertVertex:Memory Overflow"
+    /// when the vertex cannot be allocated, with the graph unchanged.
+    int InsertVertex(const NameType& name) {
+        Vertex* last = nullptr;
+        for (Vertex* x = Vertices; x != nullptr; x = x->Next) {
+            if (x->Data == name) {
+                return 0;
+            }
+            last = x;
+        }
+        Vertex* vertex;
+        try {
+            vertex = new Vertex{0, name, nullptr, nullptr};
+        } catch (const std::bad_alloc&) {
+            throw ExceptionInfo("Class StdGraph:InsertVertex:Memory Overflow");
+        }
+        (last != nullptr ? last->Next : Vertices) = vertex;
+        ++VertexCount;
+        return 1;
+    }
+
+    /// Looks both names up with FindVertex and inserts the edge between them
+    /// as InsertEdge on vertices does; 0 when a name is missing. Costs
+    /// O(V + d(u) + d(v)). Invalidates nothing.
+    int InsertEdge(const NameType& first, const NameType& second, WeightType weight) {
+        return InsertEdge(FindVertex(first), FindVertex(second), weight);
+    }
+
+    /// Adds the edge \p u – \p v with IVex \p u and JVex \p v at the end of
+    /// both incidence lists. Returns 1 when it was added, 2 when an edge joins
+    /// the two already in either orientation, 0 when \p u or \p v is null or
+    /// when \p u is \p v (an edge cannot sit twice in one incidence list);
+    /// refusals leave the graph unchanged. Costs O(d(u) + d(v)). Invalidates
+    /// nothing; a walk in progress meets the new edge at the end of the lists.
+    /// Throws "Class StdGraph:InsertEdge:Memory Overflow" when the edge cannot
+    /// be allocated, with the graph unchanged.
+    int InsertEdge(Vertex* u, Vertex* v, WeightType weight) {
+        if (u != nullptr && GetEdge(u, v) != nullptr) {
+            return 2;
+        }
+        if (u == nullptr || v == nullptr || u == v) {
+            return 0;
+        }
+        Edge* edge;
+        try {
+            edge = new Edge{nullptr, nullptr, 0, u, v, weight};
+        } catch (const std::bad_alloc&) {
+            throw ExceptionInfo("Class StdGraph:InsertEdge:Memory Overflow");
+        }
+        Append(u, edge);
+        Append(v, edge);
+        ++EdgeCount;
+        return 1;
+    }
+
+    /// The first vertex in list order named \p name, or null. Costs O(V).
+    const Vertex* FindVertex(const NameType& name) const {
+        for (const Vertex* x = Vertices; x != nullptr; x = x->Next) {
+            if (x->Data == name) {
+                return x;
+            }
+        }
+        return nullptr;
+    }
+    Vertex* FindVertex(const NameType& name) {
+        return const_cast<Vertex*>(std::as_const(*this).FindVertex(name));
+    }
+
+    /// The edge joining \p u and \p v in either orientation, or null; null
+    /// when either is null. Since every edge of u's list has u as an end,
+    /// GetEdge(u, u) is u's first edge. Costs O(d(u)).
+    const Edge* GetEdge(const Vertex* u, const Vertex* v) const {
+        if (u == nullptr || v == nullptr) {
+            return nullptr;
+        }
+        for (const Edge* e = u->FirstEdge; e != nullptr; e = e->NextAt(u)) {
+            if (e->IVex == v || e->JVex == v) {
+                return e;
+            }
+        }
+        return nullptr;
+    }
+    Edge* GetEdge(const Vertex* u, const Vertex* v) {
+        return const_cast<Edge*>(std::as_const(*this).GetEdge(u, v));
+    }
+
+    /// The edge after \p e in the incidence list of \p v, or null when \p e is
+    /// the last one or is not in that list (or either is null). Checking
+    /// membership costs O(position of e); walks inside this class use
+    /// Edge::NextAt instead, at O(1) per step.
+    const Edge* GetNextEdge(const Vertex* v, const Edge* e) const {
+        if (v == nullptr || e == nullptr) {
+            return nullptr;
+        }
+        for (const Edge* x = v->FirstEdge; x != e; x = x->NextAt(v)) {
+            if (x == nullptr) {
+                return nullptr;
+            }
+        }
+        return e->NextAt(v);
+    }
+    Edge* GetNextEdge(const Vertex* v, const Edge* e) {
+        return const_cast<Edge*>(std::as_const(*this).GetNextEdge(v, e));
+    }
+
+    /// Stores the weight of the edge joining the vertices named \p first and
+    /// \p second in \p weight and returns 1; returns 0 and leaves \p weight
+    /// alone when a name is missing or no edge joins them. Costs O(V + d(u)).
+    int GetWeight(const NameType& first, const NameType& second, WeightType& weight) const {
+        const Vertex* u = FindVertex(first);
+        const Vertex* v = FindVertex(second);
+        if (u == nullptr) {
+            return 0;
+        }
+        const Edge* e = GetEdge(u, v);
+        if (e == nullptr) {
+            return 0;
+        }
+        weight = e->Weight;
+        return 1;
+    }
+
+    /// Makes \p destination a copy of \p source and returns it: the same
+    /// vertex order, names, edge orientations, weights and counts, with Flag
+    /// and Mark 0. The edges are inserted as the walk meets them, vertex by
+    /// vertex and each incidence list in order, so the copy's incidence lists
+    /// follow that order. Copying a graph onto itself changes nothing. Costs
+    /// O(clearing destination + V^2 + E (V + max d)) over the source's sizes.
+    /// Invalidates every pointer into \p destination. An allocation failure
+    /// throws InsertVertex's or InsertEdge's "Memory Overflow" and leaves
+    /// \p destination holding part of the copy.
+    static StdGraph& CopyGraph(const StdGraph& source, StdGraph& destination) {
+        if (&source == &destination) {
+            return destination;
+        }
+        destination.Clear();
+        for (const Vertex* y = source.Vertices; y != nullptr; y = y->Next) {
+            destination.InsertVertex(y->Data);
+        }
+        // Each edge is met from both ends; the second insertion answers 2.
+        for (const Vertex* y = source.Vertices; y != nullptr; y = y->Next) {
+            for (const Edge* e = y->FirstEdge; e != nullptr; e = e->NextAt(y)) {
+                destination.InsertEdge(destination.FindVertex(e->IVex->Data),
+                                       destination.FindVertex(e->JVex->Data), e->Weight);
+            }
+        }
+        return destination;
+    }
+
+    /// Frees every vertex and edge and leaves the graph empty with both counts
+    /// 0. An edge goes with the first of its ends in vertex order, while both
+    /// still exist. Costs O(V + sum over the edges of their position in the
+    /// later end's list), at most O(V + E max d). Invalidates every vertex and
+    /// edge pointer into the graph.
+    void Clear() {
+        while (Vertices != nullptr) {
+            Vertex* y = Vertices;
+            Vertices = y->Next;
+            // Unlinking the first edge moves y.FirstEdge on to the next one.
+            while (y->FirstEdge != nullptr) {
+                Edge* e = y->FirstEdge;
+                e->Destory();
+                delete e;
+            }
+            delete y;
+        }
+        VertexCount = 0;
+        EdgeCount = 0;
+    }
+
+private:
+    // Hangs edge at the end of the incidence list of v.
+    static void Append(Vertex* v, Edge* edge) {
+        Edge** link = &v->FirstEdge;
+        while (*link != nullptr) {
+            link = &(*link)->LinkAt(v);
+        }
+        *link = edge;
+    }
+};
+
+#endif
