@@ -95,7 +95,7 @@ public:
     StdGraph(const StdGraph&) = delete;
     StdGraph& operator=(const StdGraph&) = delete;
 
-    /// Frees every record (see Clear).
+    /// Frees every record; runs Clear, at its cost.
     ~StdGraph() { Clear(); }
 
     /// Appends a vertex named \p name to the vertex list. Returns 1 when it was
