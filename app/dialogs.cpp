@@ -1,1 +1,100 @@
-// placeholder
+#include "app/dialogs.h"
+
+#include "app/console.h"
+
+#include <climits>
+#include <iostream>
+
+namespace {
+
+// Reads the weight that starts at text[i].
+int ParseWeight(const std::string& text, std::size_t i) {
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    // Accumulate towards the sign's limit; once there, stay there.
+    const long long limit = negative ? -static_cast<long long>(INT_MIN) : INT_MAX;
+    long long magnitude = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        magnitude = magnitude * 10 + (text[i] - '0');
+        if (magnitude >= limit) {
+            magnitude = limit;
+        }
+    }
+    return static_cast<int>(negative ? -magnitude : magnitude);
+}
+
+// Both dialogs have the same texts and steps; only the graph differs.
+template <class Graph> int InputGraph(Graph& graph) {
+    graph.Clear();
+    std::cout << "Please input the Vertexs,Input # as finished" << std::endl;
+    int vertex_count = 0;
+    for (;;) {
+        std::cout << "Vertex #" << vertex_count << ":";
+        char name = ReadCharacter();
+        if (name == '#') {
+            break;
+        }
+        if (graph.InsertVertex(name) == 1) {
+            ++vertex_count;
+        } else {
+            std::cout << "Vertex:" << name << " exist,input another one" << std::endl;
+        }
+    }
+    if (vertex_count == 0) {
+        std::cout << "No Vertex input,exit" << std::endl;
+        return 0;
+    }
+
+    std::cout << "Please input the Edges,Input # as finished" << std::endl;
+    std::cout << "Examples" << std::endl;
+    std::cout << "A,B,1<Enter>" << std::endl;
+    std::cout << "B,C,2<Enter>" << std::endl;
+    std::cout << "#<Enter>" << std::endl;
+    int edge_count = 0;
+    for (;;) {
+        std::cout << "Edge #" << edge_count << ":";
+        std::string word = ReadWord();
+        if (word[0] == '#') {
+            return 1;
+        }
+        EdgeWord edge;
+        if (!ParseEdgeWord(word, edge)) {
+            std::cout << "Illegal Format,Re-input" << std::endl;
+            continue;
+        }
+        switch (graph.InsertEdge(edge.first, edge.second, edge.weight)) {
+        case 1:
+            ++edge_count;
+            break;
+        case 2:
+            std::cout << "Edge already exists,Re-input" << std::endl;
+            break;
+        default:
+            std::cout << "Illegal Edge,Re-input" << std::endl;
+            break;
+        }
+    }
+}
+
+} // namespace
+
+bool ParseEdgeWord(const std::string& word, EdgeWord& edge) {
+    if (word.size() < 5 || word[1] != ',' || word[3] != ',') {
+        return false;
+    }
+    edge.first = word[0];
+    edge.second = word[2];
+    edge.weight = ParseWeight(word, 4);
+    return true;
+}
+
+int InputUndirectedGraph(UndirectedGraph& graph) {
+    return InputGraph(graph);
+}
+
+int InputDirectedGraph(DirectedGraph& graph) {
+    return InputGraph(graph);
+}

@@ -1,0 +1,57 @@
+#include "app/dialogs.h"
+
+#include <climits>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+struct WellFormed {
+    const char* word;
+    char first;
+    char second;
+    int weight;
+};
+
+class EdgeWordWellFormed : public testing::TestWithParam<WellFormed> {};
+
+TEST_P(EdgeWordWellFormed, SplitsNamesAndWeight) {
+    const WellFormed& c = GetParam();
+    EdgeWord edge{};
+    ASSERT_TRUE(ParseEdgeWord(c.word, edge));
+    EXPECT_EQ(edge.first, c.first);
+    EXPECT_EQ(edge.second, c.second);
+    EXPECT_EQ(edge.weight, c.weight);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Weights, EdgeWordWellFormed,
+    testing::Values(WellFormed{"A,B,1", 'A', 'B', 1}, WellFormed{"A,B,-3x", 'A', 'B', -3},
+                    WellFormed{"A,B,x", 'A', 'B', 0}, WellFormed{"A,B,+5", 'A', 'B', 5},
+                    WellFormed{"A,B,12,7", 'A', 'B', 12}, WellFormed{"A,B,-", 'A', 'B', 0},
+                    WellFormed{"A,B,+-5", 'A', 'B', 0}, WellFormed{"A,B,007", 'A', 'B', 7},
+                    WellFormed{"A,B,2147483647", 'A', 'B', INT_MAX},
+                    WellFormed{"A,B,2147483648", 'A', 'B', INT_MAX},
+                    WellFormed{"A,B,99999999999", 'A', 'B', INT_MAX},
+                    WellFormed{"A,B,-2147483648", 'A', 'B', INT_MIN},
+                    WellFormed{"A,B,-2147483649", 'A', 'B', INT_MIN},
+                    WellFormed{"A,B,-99999999999", 'A', 'B', INT_MIN},
+                    WellFormed{"A,B,123456789012345678901234567890", 'A', 'B', INT_MAX},
+                    WellFormed{"z,#,0", 'z', '#', 0}, WellFormed{",,,,9", ',', ',', 9}));
+
+TEST(EdgeWordMalformed, RefusesShortWordsAndMissingCommas) {
+    for (const char* word : {"", "A", "A,B,", "A,B", "AxB,1", "A,BB1", "ab,c,1", "A,B;1"}) {
+        EdgeWord edge{};
+        EXPECT_FALSE(ParseEdgeWord(word, edge)) << word;
+    }
+}
+
+TEST(EdgeWordNames, KeepsNameBytesAsTheyAre) {
+    EdgeWord edge{};
+    ASSERT_TRUE(ParseEdgeWord(std::string("\0,\xff,4", 5), edge));
+    EXPECT_EQ(edge.first, '\0');
+    EXPECT_EQ(edge.second, '\xff');
+    EXPECT_EQ(edge.weight, 4);
+}
+
+} // namespace

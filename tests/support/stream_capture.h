@@ -1,0 +1,68 @@
+// Test helpers that point std::cout (and std::cin) at buffers of the test's
+// own, so that what the program writes can be compared, and what it reads
+// supplied, in-process.
+#ifndef QUORIN_TESTS_SUPPORT_STREAM_CAPTURE_H
+#define QUORIN_TESTS_SUPPORT_STREAM_CAPTURE_H
+
+#include <iostream>
+#include <streambuf>
+#include <string>
+
+/// An output buffer with its room reserved up front, so that writing to it
+/// never allocates: an armed allocation failure can then only hit the code
+/// under test. Holds up to `capacity` characters; more sets the stream's
+/// badbit.
+class ReservedOutput : public std::streambuf {
+public:
+    explicit ReservedOutput(std::size_t capacity = 1 << 20) { text_.reserve(capacity); }
+    const std::string& Text() const { return text_; }
+
+protected:
+    int_type overflow(int_type c) override {
+        if (traits_type::eq_int_type(c, traits_type::eof()) || text_.size() == text_.capacity()) {
+            return traits_type::eof();
+        }
+        text_.push_back(traits_type::to_char_type(c));
+        return c;
+    }
+
+private:
+    std::string text_;
+};
+
+/// Sends std::cout to a ReservedOutput for its lifetime.
+class StdoutCapture {
+public:
+    StdoutCapture() : old_(std::cout.rdbuf(&buffer_)) {}
+    ~StdoutCapture() {
+        std::cout.rdbuf(old_);
+        std::cout.clear();
+    }
+    StdoutCapture(const StdoutCapture&) = delete;
+    StdoutCapture& operator=(const StdoutCapture&) = delete;
+
+    /// Everything written to std::cout since the capture began.
+    const std::string& Text() const { return buffer_.Text(); }
+
+private:
+    ReservedOutput buffer_;
+    std::streambuf* old_;
+};
+
+/// Takes std::cin from `in` for its lifetime, with its state cleared on the
+/// way in and out.
+class StdinFrom {
+public:
+    explicit StdinFrom(std::streambuf* in) : old_(std::cin.rdbuf(in)) { std::cin.clear(); }
+    ~StdinFrom() {
+        std::cin.rdbuf(old_);
+        std::cin.clear();
+    }
+    StdinFrom(const StdinFrom&) = delete;
+    StdinFrom& operator=(const StdinFrom&) = delete;
+
+private:
+    std::streambuf* old_;
+};
+
+#endif
