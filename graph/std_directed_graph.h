@@ -224,6 +224,29 @@ public:
         EdgeCount = 0;
     }
 
+    // The demonstrations' algorithms. Each lives in a source file of its own
+    // under graph/ and is instantiated there for <char, int>.
+
+    /// Prints the depth-first traversal forest from \p start, one "Tree:#"
+    /// line per vertex. Returns the number of trees, or 0 (printing nothing)
+    /// when there is no vertex \p start. Leaves Flag set. (dfs_travel.cpp)
+    int DFSTravel(const NameType& start);
+
+    /// Prints the breadth-first traversal forest from \p start; otherwise as
+    /// DFSTravel. (bfs_travel.cpp)
+    int BFSTravel(const NameType& start);
+
+    /// Prints the strongly connected components (Kosaraju's two passes), each
+    /// as a "StronglyConnectedGraph#" line and its names, and returns their
+    /// number; 0 for a graph without vertices. Leaves Flag set.
+    /// (strongly_connected.cpp)
+    int GetStronglyConnectedGraphs();
+
+    /// Sets the weight of the arc \p tail → \p head to \p weight and returns
+    /// 1; adds the arc and returns 0 when there is none; returns 0 and changes
+    /// nothing when a name is missing. (dijkstra.cpp)
+    int SetArcWeight(const NameType& tail, const NameType& head, WeightType weight);
+
 private:
     // Hangs arc at the end of the list starting at *first, chained through
     // the member `next`.

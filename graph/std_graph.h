@@ -15,6 +15,7 @@
 #include <utility>
 
 template <class NameType, class WeightType> struct StdEdge;
+template <class NameType, class WeightType> class StdDirtectedGraph;
 
 /// A vertex: its name and the head of its incidence list.
 template <class NameType, class WeightType> struct StdVertex {
@@ -269,6 +270,29 @@ public:
         VertexCount = 0;
         EdgeCount = 0;
     }
+
+    // The demonstrations' algorithms. Each lives in a source file of its own
+    // under graph/ and is instantiated there for <char, int>.
+
+    /// Kruskal's minimum spanning forest: prints one "Find a Link: " line per
+    /// edge taken and copies the forest into \p tree. Returns 0 (and leaves
+    /// \p tree alone) when the graph has no vertex, else 1. Overwrites every
+    /// edge's Mark; nothing else in the graph changes. (kruskal.cpp)
+    int GetMiniSpanningTree(StdGraph& tree);
+
+    /// Dijkstra's shortest paths from \p start: fills \p distances with every
+    /// vertex and an edge start–x weighted with the length of the shortest
+    /// path for each x that a path reaches, and \p pathTree with the arcs of
+    /// every improvement. Returns 0 (result graphs untouched) when there is no
+    /// vertex \p start, else 1. Changes nothing in this graph. (dijkstra.cpp)
+    int GetMiniPathTree(const NameType& start, StdGraph& distances,
+                        StdDirtectedGraph<NameType, WeightType>& pathTree);
+
+    /// Sets the weight of the edge joining \p first and \p second to \p weight
+    /// and returns 1; adds the edge (first, second, weight) and returns 0 when
+    /// there is none; returns 0 and changes nothing when a name is missing.
+    /// (dijkstra.cpp)
+    int SetWeight(const NameType& first, const NameType& second, WeightType weight);
 
 private:
     // Hangs edge at the end of the incidence list of v.
