@@ -6,6 +6,7 @@
 #include <iostream>
 
 Console Console::ForStandardStreams() {
+    console_platform::PrepareStandardStreams();
     return Console(console_platform::InputIsTerminal(), console_platform::OutputIsTerminal());
 }
 
@@ -28,7 +29,13 @@ void Console::ClearScreen() {
 }
 
 void Console::Pause() {
-    std::cout << "Press any key to continue . . . ";
+    if (keys_from_terminal_) {
+        if (!console_platform::PauseTerminal()) {
+            throw EndOfInput{};
+        }
+        return;
+    }
+    std::cout << console_platform::kPressAnyKey;
     ReadKey();
     std::cout << std::endl;
 }

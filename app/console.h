@@ -30,7 +30,8 @@ public:
     /// Clears the screen and its scroll-back when standard output is a terminal.
     void ClearScreen();
 
-    /// Writes "Press any key to continue . . . ", takes one key, ends the line.
+    /// Writes "Press any key to continue . . . ", takes one key, ends the line. On a Windows
+    /// console the command interpreter's "pause" does all three.
     void Pause();
 
 private:

@@ -6,6 +6,14 @@
 
 namespace console_platform {
 
+/// The words in which the console asks for any key before it goes on.
+inline constexpr char kPressAnyKey[] = "Press any key to continue . . . ";
+
+/// Readies the standard streams for the program, once, before anything is read: where
+/// standard input is not a terminal, every byte of it must reach std::cin unchanged, as it
+/// does on POSIX. Calling it again changes nothing.
+void PrepareStandardStreams();
+
 /// True when standard input is an interactive terminal.
 bool InputIsTerminal();
 
@@ -20,6 +28,11 @@ int ReadTerminalKey();
 
 /// Clears the terminal's screen and scroll-back and moves the cursor home.
 void ClearTerminal();
+
+/// Shows what std::cout holds, asks for any key in the terminal's own way (kPressAnyKey), waits
+/// for one key press and ends the line. Returns false, leaving the line open, when the terminal
+/// has no more input.
+bool PauseTerminal();
 
 } // namespace console_platform
 

@@ -165,6 +165,10 @@ void SkipRestOfKey(int first, RawModeScope& mode) {
 
 namespace console_platform {
 
+void PrepareStandardStreams() {
+    // POSIX streams carry bytes unchanged already.
+}
+
 bool InputIsTerminal() {
     return isatty(STDIN_FILENO) == 1;
 }
@@ -191,6 +195,15 @@ void ClearTerminal() {
     static const char kClear[] = "\x1b[H\x1b[2J\x1b[3J";
     std::fwrite(kClear, 1, sizeof(kClear) - 1, stdout);
     std::fflush(stdout);
+}
+
+bool PauseTerminal() {
+    std::cout << kPressAnyKey;
+    if (ReadTerminalKey() < 0) {
+        return false;
+    }
+    std::cout << std::endl;
+    return true;
 }
 
 } // namespace console_platform
