@@ -1,0 +1,86 @@
+// Windows console access for the console layer: single key presses through the
+// C runtime's _getch, and the command interpreter's own "cls" and "pause".
+// A stream counts as a terminal only when it is a real console: _isatty also
+// says yes for other character devices such as NUL, from which no key can be
+// read.
+#include "app/console_platform.h"
+
+#include <conio.h>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <io.h>
+#include <iostream>
+
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+
+namespace {
+
+// True when the descriptor is open on a console window.
+bool IsConsole(int descriptor) {
+    if (!_isatty(descriptor)) {
+        return false;
+    }
+    HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(descriptor));
+    DWORD mode;
+    return handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode) != 0;
+}
+
+// Runs a command of the command interpreter after showing what is pending on
+// standard output, so the command's output comes after the program's.
+void RunConsoleCommand(const char* command) {
+    std::cout.flush();
+    std::fflush(stdout);
+    std::system(command);
+}
+
+} // namespace
+
+namespace console_platform {
+
+void PrepareStandardStreams() {
+    // In text mode the C runtime would turn CR LF into LF and end the input
+    // at the first Ctrl-Z byte; binary mode hands std::cin every byte, as on
+    // POSIX. Standard output stays in text mode: lines end in CR LF here.
+    if (!InputIsTerminal()) {
+        _setmode(_fileno(stdin), _O_BINARY);
+    }
+}
+
+bool InputIsTerminal() {
+    return IsConsole(_fileno(stdin));
+}
+
+bool OutputIsTerminal() {
+    return IsConsole(_fileno(stdout));
+}
+
+int ReadTerminalKey() {
+    std::cout.flush();
+    std::fflush(stdout);
+    int key = _getch();
+    if (key == EOF) {
+        return -1;
+    }
+    // Arrows, function keys and the like arrive as two codes, 0 or 0xE0 and
+    // then the key's own code; the second one belongs to the same press.
+    if (key == 0x00 || key == 0xE0) {
+        _getch();
+    }
+    return key & 0xFF;
+}
+
+void ClearTerminal() {
+    RunConsoleCommand("cls");
+}
+
+bool PauseTerminal() {
+    // The command prints kPressAnyKey, waits for a key and ends the line.
+    RunConsoleCommand("pause");
+    return true;
+}
+
+} // namespace console_platform
