@@ -47,6 +47,7 @@ void DemoKruskal(Console& console) {
         return;
     }
     std::cout << "Build MST..." << std::endl;
+    graph.GetMiniSpanningTree(tree);
 }
 
 void DemoDijkstra(Console& console) {
@@ -60,6 +61,7 @@ void DemoDijkstra(Console& console) {
     }
     const char start = AskStartVertex(graph);
     std::cout << "Building mini path.." << std::endl;
+    graph.GetMiniPathTree(start, distances, path_tree);
 
     for (auto* target = graph.Vertices; target != nullptr; target = target->Next) {
         if (target->Data == start) {

@@ -1,1 +1,157 @@
-// placeholder
+// Dijkstra's shortest paths on the undirected graph, and the two weight
+// setters it uses on its result graphs.
+#include "graph/std_directed_graph.h"
+#include "graph/std_graph.h"
+
+#include "containers/double_link_list.h"
+
+#include <limits>
+
+namespace {
+
+/// a + b, held at the limits of WeightType instead of overflowing. Distances
+/// are sums of weights typed by the user, and a wrapped sum would turn a very
+/// long path into a very short one (or be undefined behaviour); a sum held at
+/// the limit still compares as the longest (or shortest) distance there is.
+/// Costs O(1).
+template <class WeightType> WeightType SaturatingSum(WeightType a, WeightType b) {
+    using Limits = std::numeric_limits<WeightType>;
+    if (b > 0 && a > Limits::max() - b) {
+        return Limits::max();
+    }
+    if (b < 0 && a < Limits::min() - b) {
+        return Limits::min();
+    }
+    return a + b;
+}
+
+/// The edge start–\p name of the distance graph, or null when \p name has no
+/// distance yet. Looks both vertices up by name, then walks the start vertex's
+/// incidence list: O(V + d(start)).
+template <class NameType, class WeightType>
+const StdEdge<NameType, WeightType>* DistanceEdge(const StdGraph<NameType, WeightType>& distances,
+                                                  const NameType& start, const NameType& name) {
+    return distances.GetEdge(distances.FindVertex(start), distances.FindVertex(name));
+}
+
+} // namespace
+
+// The tentative distance of x is the weight of the edge start–x in the
+// distance graph; the open list holds the vertices not settled yet. Each
+// iteration scans the open list twice, with lookups by name for every entry:
+// O(V (V + max d)) per iteration, O(V^2 (V + max d)) in all.
+template <class NameType, class WeightType>
+int StdGraph<NameType, WeightType>::GetMiniPathTree(
+    const NameType& start, StdGraph& distances, StdDirtectedGraph<NameType, WeightType>& pathTree) {
+    const Vertex* origin = FindVertex(start);
+    if (origin == nullptr) {
+        return 0;
+    }
+    CDoubleLinkList<Vertex*> open;
+    CDoubleListItr<Vertex*> itr = open.GetIterator();
+    distances.Clear();
+    distances.InsertVertex(start);
+    pathTree.Clear();
+    pathTree.InsertVertex(start);
+
+    // The start vertex's neighbours get their edge weight as first distance,
+    // and an arc from the start vertex, in vertex-list order.
+    for (Vertex* v = Vertices; v != nullptr; v = v->Next) {
+        if (v == origin) {
+            continue;
+        }
+        distances.InsertVertex(v->Data);
+        itr.Insert(v);
+        pathTree.InsertVertex(v->Data);
+        WeightType weight;
+        if (GetWeight(start, v->Data, weight)) {
+            distances.InsertEdge(start, v->Data, weight);
+            pathTree.InsertEdge(start, v->Data, weight);
+        }
+    }
+
+    while (!open.IsEmpty()) {
+        // Settle the open vertex of least distance; the strict comparison
+        // keeps the first in vertex-list order among equal ones.
+        bool found = false;
+        Vertex* u = nullptr;
+        WeightType min = WeightType();
+        for (itr.First(); itr.IsValid(); itr++) {
+            const Edge* distance = DistanceEdge(distances, start, itr()->Data);
+            if (distance != nullptr && (!found || distance->Weight < min)) {
+                u = itr();
+                min = distance->Weight;
+                found = true;
+            }
+        }
+        if (!found) {
+            break; // no path reaches the vertices left open
+        }
+        itr.Find(u);
+        itr.Remove();
+        if (open.IsEmpty()) {
+            break;
+        }
+
+        // Improve the open vertices through u. Only a strictly shorter
+        // distance counts, so an equal one keeps its earlier arc.
+        for (itr.First(); itr.IsValid(); itr++) {
+            const NameType& name = itr()->Data;
+            const Edge* link = GetEdge(FindVertex(u->Data), FindVertex(name));
+            if (link == nullptr) {
+                continue;
+            }
+            const WeightType distance = SaturatingSum(min, link->Weight);
+            const Edge* current = DistanceEdge(distances, start, name);
+            if (current == nullptr || distance < current->Weight) {
+                distances.SetWeight(start, name, distance);
+                pathTree.SetArcWeight(u->Data, name, link->Weight);
+            }
+        }
+    }
+    return 1;
+}
+
+// A vertex is no edge's both ends, so SetWeight(a, a, w) finds no edge (GetEdge
+// of a vertex with itself would answer its first edge) and adds none: 0.
+// Costs O(V + d(first)).
+template <class NameType, class WeightType>
+int StdGraph<NameType, WeightType>::SetWeight(const NameType& first, const NameType& second,
+                                              WeightType weight) {
+    Vertex* u = FindVertex(first);
+    Vertex* v = FindVertex(second);
+    if (u == nullptr || v == nullptr) {
+        return 0;
+    }
+    Edge* edge = u != v ? GetEdge(u, v) : nullptr;
+    if (edge != nullptr) {
+        edge->Weight = weight;
+        return 1;
+    }
+    InsertEdge(first, second, weight);
+    return 0;
+}
+
+// The arc is looked up in the in-list of the head. Costs O(V + in(head) +
+// out(tail)).
+template <class NameType, class WeightType>
+int StdDirtectedGraph<NameType, WeightType>::SetArcWeight(const NameType& tail,
+                                                          const NameType& head, WeightType weight) {
+    Vertex* from = FindVertex(tail);
+    Vertex* to = FindVertex(head);
+    if (from == nullptr || to == nullptr) {
+        return 0;
+    }
+    Arc* arc = GetInArc(from, to);
+    if (arc != nullptr) {
+        arc->Weight = weight;
+        return 1;
+    }
+    InsertEdge(tail, head, weight);
+    return 0;
+}
+
+template int StdGraph<char, int>::GetMiniPathTree(const char&, StdGraph<char, int>&,
+                                                  StdDirtectedGraph<char, int>&);
+template int StdGraph<char, int>::SetWeight(const char&, const char&, int);
+template int StdDirtectedGraph<char, int>::SetArcWeight(const char&, const char&, int);

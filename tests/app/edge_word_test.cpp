@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -12,6 +13,9 @@ struct WellFormed {
     char second;
     int weight;
 };
+
+// Names the case by its word in test output.
+void PrintTo(const WellFormed& c, std::ostream* out) { *out << c.word; }
 
 class EdgeWordWellFormed : public testing::TestWithParam<WellFormed> {};
 

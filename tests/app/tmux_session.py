@@ -1,0 +1,123 @@
+#!/usr/bin/env python3
+"""One whole session of quorin-demos in a real terminal (tmux), read back from
+the pane as a user would see it.
+
+Usage: tmux_session.py PROGRAM
+"""
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+SOCKET = "quorin-test-%d" % os.getpid()
+MENU = [
+    "Data Structure Quorin Demos",
+    "Designed By Brenlo(https://brenlo.example.org)",
+    "-" * 40,
+    "Please Select Demos:",
+    "[1].Get Strongly Spanning Graphs(Problem 1,2)",
+    "[2].KRUSKAL algorithm Demo(Problem 1,3)",
+    "[3].Dijkstra algorithm Demo(Problem 1,4)",
+    "[4].DFS & BFS Demo(Problem 1,4)",
+    "[0].Exit",
+    "",
+]
+KRUSKAL_RESULT = [
+    "=" * 40,
+    "Quorin KRUSKAL algorithm Demo(Problem 1,3)",
+    "=" * 40,
+    "Please Input a Undirected Graph First:",
+    "Please input the Vertexs,Input # as finished",
+    "Vertex #0:PQRS#",
+    "Vertex #1:Vertex #2:Vertex #3:Vertex #4:Please input the Edges,Input # as finished",
+    "Examples",
+    "A,B,1<Enter>",
+    "B,C,2<Enter>",
+    "#<Enter>",
+    "Edge #0:P,Q,1",
+    "Edge #1:Q,R,1",
+    "Edge #2:P,R,1",
+    "Edge #3:R,S,2",
+    "Edge #4:#",
+    "Build MST...",
+    "Find a Link: Q with R Cost:1",
+    "Find a Link: P with Q Cost:1",
+    "Find a Link: R with S Cost:2",
+    "-" * 28,
+    "Demo Finished",
+    "Press any key to continue . . .",
+]
+FAREWELL = ["Good Bye~~~", "Welcome to my blog:", "    https://brenlo.example.org/blog"]
+
+
+def tmux(*args):
+    return subprocess.run(["tmux", "-L", SOCKET] + list(args), check=True,
+                          stdout=subprocess.PIPE, stdin=subprocess.DEVNULL).stdout.decode()
+
+
+def screen():
+    lines = tmux("capture-pane", "-p", "-t", "q").split("\n")
+    while lines and lines[-1] == "":
+        lines.pop()
+    return lines
+
+
+def wait_for(expected, what):
+    deadline = time.monotonic() + 10
+    shown = None
+    while time.monotonic() < deadline:
+        shown = screen()
+        if shown == expected:
+            return
+        time.sleep(0.05)
+    raise AssertionError("%s:\n expected %r\n shown    %r" % (what, expected, shown))
+
+
+def main():
+    program = sys.argv[1]
+    with tempfile.NamedTemporaryFile("w", suffix=".conf") as conf:
+        conf.write("set -g remain-on-exit on\n")
+        conf.flush()
+        tmux("-f", conf.name, "new-session", "-d", "-s", "q", "-x", "100", "-y", "50", program)
+    failures = []
+    try:
+        wait_for(MENU + ["Load Demo Num:"], "the menu")
+        # One key, no Enter: the screen is cleared and the Kruskal screen opens.
+        tmux("send-keys", "-t", "q", "2")
+        wait_for(KRUSKAL_RESULT[:5] + ["Vertex #0:"], "the Kruskal screen at the top of a cleared screen")
+        for line in ["PQRS#", "P,Q,1", "Q,R,1", "P,R,1", "R,S,2", "#"]:
+            tmux("send-keys", "-t", "q", "-l", line)
+            tmux("send-keys", "-t", "q", "Enter")
+        wait_for(KRUSKAL_RESULT, "the result lines and the pause")
+        tmux("send-keys", "-t", "q", "k")
+        wait_for(MENU + ["Load Demo Num:"], "the menu at the top of a cleared screen")
+        tmux("send-keys", "-t", "q", "x")
+        wait_for(MENU + ["Load Demo Num:x", "Please Input a valid Answer"], "an invalid key")
+        tmux("send-keys", "-t", "q", "k")
+        wait_for(MENU + ["Load Demo Num:"], "the menu again")
+        tmux("send-keys", "-t", "q", "0")
+        wait_for(FAREWELL, "the farewell")
+        tmux("send-keys", "-t", "q", "q")
+        deadline = time.monotonic() + 10
+        status = ""
+        while time.monotonic() < deadline:
+            dead = tmux("display-message", "-p", "-t", "q", "#{pane_dead} #{pane_dead_status}").split()
+            if dead and dead[0] == "1":
+                status = dead[1] if len(dead) > 1 else "?"
+                break
+            time.sleep(0.05)
+        if status != "0":
+            failures.append("exit status after the farewell's key: %r, expected 0" % status)
+    except AssertionError as error:
+        failures.append(str(error))
+    finally:
+        subprocess.run(["tmux", "-L", SOCKET, "kill-server"], stderr=subprocess.DEVNULL)
+    for failure in failures:
+        print(failure)
+    print("1 passed, 0 failed" if not failures else "0 passed, 1 failed")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

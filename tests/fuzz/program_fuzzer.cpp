@@ -1,0 +1,48 @@
+// libFuzzer target: runs the whole program in-process on arbitrary input
+// bytes, under the rules for piped input, and requires a normal end: status
+// 0 and no exception. Crashes, leaks and undefined behaviour are caught by the
+// sanitizers the target is built with.
+#include "app/console.h"
+#include "app/menu.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <iostream>
+#include <sstream>
+#include <streambuf>
+#include <string>
+
+namespace {
+
+// Swallows everything written to it.
+class NullOutput : public std::streambuf {
+protected:
+    int_type overflow(int_type c) override { return traits_type::not_eof(c); }
+    std::streamsize xsputn(const char*, std::streamsize count) override { return count; }
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
+    NullOutput out;
+    std::streambuf* old_in = std::cin.rdbuf(in.rdbuf());
+    std::streambuf* old_out = std::cout.rdbuf(&out);
+    std::cin.clear();
+    Console console = Console::Piped();
+    int status = -1;
+    try {
+        status = RunProgram(console);
+    } catch (...) {
+        std::abort();
+    }
+    std::cin.rdbuf(old_in);
+    std::cout.rdbuf(old_out);
+    std::cin.clear();
+    std::cout.clear();
+    if (status != 0) {
+        std::abort();
+    }
+    return 0;
+}
