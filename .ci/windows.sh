@@ -53,12 +53,24 @@ if [ -n "$unexpected" ]; then
 fi
 
 echo "== end-to-end cases under wine"
-bash tests/e2e/run_under_wine.sh "$exe" tests/e2e/cases
+stage=$(mktemp -d)
+trap 'rm -rf "$stage"' EXIT
+# Cases whose input is too large for the repository: the Linux build's
+# configure step writes their inputs (build/default/tests/e2e/NAME.in), the
+# expected outputs are in tests/e2e/generated. The Linux build is configured
+# already when .ci/run has run its tests.
+cmake --preset default >/dev/null
+mkdir "$stage/generated"
+for expected in tests/e2e/generated/*.out; do
+  [ -e "$expected" ] || continue
+  name=$(basename "$expected" .out)
+  ln -s "$PWD/build/default/tests/e2e/$name.in" "$stage/generated/$name.in"
+  ln -s "$PWD/$expected" "$stage/generated/$name.out"
+done
+bash tests/e2e/run_under_wine.sh "$exe" tests/e2e/cases "$stage/generated"
 phase_done "running the cases"
 
 echo "== packages"
-stage=$(mktemp -d)
-trap 'rm -rf "$stage"' EXIT
 
 cpack --preset windows-i686
 zip=$(ls build/windows-i686/quorin-demos-*-win32.zip)
@@ -66,7 +78,6 @@ cmake -E tar tf "$zip" | tee "$stage/zip.list"
 grep -q '/bin/quorin-demos\.exe$' "$stage/zip.list" || { echo "$zip lacks the program"; exit 1; }
 
 # The Linux build is up to date already when .ci/run has run its tests.
-cmake --preset default >/dev/null
 cmake --build --preset default
 cmake --install build/default --prefix "$stage/usr"
 test -x "$stage/usr/bin/quorin-demos" || { echo "cmake --install put no program in bin"; exit 1; }

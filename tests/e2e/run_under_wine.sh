@@ -1,23 +1,23 @@
 #!/usr/bin/env bash
-# Runs every end-to-end case against the Windows build of the program, under
-# wine, in a wine prefix of its own that is made fresh and removed afterwards.
+# Runs end-to-end cases against the Windows build of the program, under wine,
+# in a wine prefix of its own that is made fresh and removed afterwards.
 #
-# Usage: run_under_wine.sh PROGRAM.exe CASES_DIR
+# Usage: run_under_wine.sh PROGRAM.exe CASES_DIR...
 #
-# Each CASES_DIR/NAME.in is piped into the program. Its standard output, with
-# every CR LF turned into LF (a Windows program ends its lines with CR LF),
-# must equal CASES_DIR/NAME.out byte for byte, and its exit status must be 0,
-# or the number in CASES_DIR/NAME.status when that file exists. Prints a diff
-# for each mismatch and ends with the line "N passed, M failed"; exits 1 when
-# a case failed. Needs no X display.
+# Each DIR/NAME.in is piped into the program. Its standard output, with every
+# CR LF turned into LF (a Windows program ends its lines with CR LF), must
+# equal DIR/NAME.out byte for byte, and its exit status must be 0, or the
+# number in DIR/NAME.status when that file exists. Prints a diff for each
+# mismatch and ends with the line "N passed, M failed"; exits 1 when a case
+# failed or none was found. Needs no X display.
 set -euo pipefail
 
-if [ $# -ne 2 ]; then
-  echo "usage: $0 PROGRAM.exe CASES_DIR" >&2
+if [ $# -lt 2 ]; then
+  echo "usage: $0 PROGRAM.exe CASES_DIR..." >&2
   exit 2
 fi
 program=$(realpath "$1")
-cases=$(realpath "$2")
+shift
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/quorin-wine.XXXXXX")
 export WINEPREFIX="$work/prefix"
@@ -46,7 +46,13 @@ wineboot -i </dev/null >"$work/wineboot.log" 2>&1 || {
 passed=0
 failed=0
 shopt -s nullglob
-for input in "$cases"/*.in; do
+inputs=()
+for dir in "$@"; do
+  [ -d "$dir" ] || { echo "no such folder: $dir" >&2; exit 2; }
+  inputs+=("$(realpath "$dir")"/*.in)
+done
+for input in "${inputs[@]}"; do
+  cases=$(dirname "$input")
   name=$(basename "$input" .in)
   expected_status=0
   if [ -f "$cases/$name.status" ]; then
@@ -70,13 +76,13 @@ for input in "$cases"/*.in; do
   else
     failed=$((failed + 1))
     echo "FAILED  $name: ${problems[*]}"
-    diff -u --text "$cases/$name.out" "$actual" | sed 's/^/    /' || true
+    diff -u --text "$cases/$name.out" "$actual" | head -n 200 | sed 's/^/    /' || true
     sed 's/^/    stderr: /' "$work/$name.stderr"
   fi
 done
 
 if [ $((passed + failed)) -eq 0 ]; then
-  echo "no cases found in $cases" >&2
+  echo "no cases found in $*" >&2
   exit 1
 fi
 echo "$passed passed, $failed failed"
