@@ -37,7 +37,8 @@ void DemoStronglyConnected(Console& console) {
         return;
     }
     const int total = graph.GetStronglyConnectedGraphs();
-    std::cout << "----------------------------------\n" << "Total:" << total << std::endl;
+    std::cout << "----------------------------------\n"
+              << "Total:" << total << std::endl;
 }
 
 void DemoKruskal(Console& console) {
