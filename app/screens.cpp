@@ -36,6 +36,9 @@ void DemoStronglyConnected(Console& console) {
     if (InputDirectedGraph(graph) == 0) {
         return;
     }
+    const int total = graph.GetStronglyConnectedGraphs();
+    std::cout << "----------------------------------\n"
+              << "Total:" << total << std::endl;
 }
 
 void DemoKruskal(Console& console) {
@@ -87,8 +90,9 @@ void DemoTraversal(Console& console) {
     }
     const char start = AskStartVertex(graph);
     std::cout << "DFS Traveling.." << std::endl;
+    graph.DFSTravel(start);
     std::cout << std::endl;
     std::cout << "BFS Traveling.." << std::endl;
+    graph.BFSTravel(start);
     std::cout << std::endl;
-    (void)start;
 }

@@ -15,7 +15,9 @@ struct WellFormed {
 };
 
 // Names the case by its word in test output.
-void PrintTo(const WellFormed& c, std::ostream* out) { *out << c.word; }
+void PrintTo(const WellFormed& c, std::ostream* out) {
+    *out << c.word;
+}
 
 class EdgeWordWellFormed : public testing::TestWithParam<WellFormed> {};
 
