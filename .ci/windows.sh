@@ -71,7 +71,6 @@ bash tests/e2e/run_under_wine.sh "$exe" tests/e2e/cases "$stage/generated"
 phase_done "running the cases"
 
 echo "== packages"
-
 cpack --preset windows-i686
 zip=$(ls build/windows-i686/quorin-demos-*-win32.zip)
 cmake -E tar tf "$zip" | tee "$stage/zip.list"
