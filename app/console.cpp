@@ -7,14 +7,23 @@
 
 Console Console::ForStandardStreams() {
     console_platform::PrepareStandardStreams();
-    return Console(console_platform::InputIsTerminal(), console_platform::OutputIsTerminal());
+    const KeyOrigin origin =
+        console_platform::InputIsTerminal() ? KeyOrigin::Terminal : KeyOrigin::Stream;
+    return Console(origin, nullptr, console_platform::OutputIsTerminal());
 }
 
 char Console::ReadKey() {
-    if (!keys_from_terminal_) {
+    if (origin_ == KeyOrigin::Stream) {
         return ReadCharacter();
     }
-    int key = console_platform::ReadTerminalKey();
+    int key;
+    if (origin_ == KeyOrigin::Terminal) {
+        key = console_platform::ReadTerminalKey();
+    } else {
+        // The prompt before a key read has no line end; show it first.
+        std::cout.flush();
+        key = source_->ReadKey();
+    }
     if (key < 0) {
         throw EndOfInput{};
     }
@@ -29,7 +38,7 @@ void Console::ClearScreen() {
 }
 
 void Console::Pause() {
-    if (keys_from_terminal_) {
+    if (origin_ == KeyOrigin::Terminal) {
         if (!console_platform::PauseTerminal()) {
             throw EndOfInput{};
         }

@@ -12,6 +12,16 @@
 /// Thrown by every read that finds standard input ended or failed.
 struct EndOfInput {};
 
+/// Where key presses come from when they come neither from the terminal nor
+/// from the input stream: in-process runs of the program supply their own.
+class KeySource {
+public:
+    virtual ~KeySource() = default;
+    /// Takes one key press and returns its byte (0 to 255), or -1 when no
+    /// more keys will come.
+    virtual int ReadKey() = 0;
+};
+
 class Console {
 public:
     /// A console for the process's own standard streams: key reads and screen
@@ -21,7 +31,12 @@ public:
     /// A console whose key reads take the next non-blank character of std::cin
     /// and whose screen clears write nothing: the rules for piped input, used
     /// by in-process runs of the program.
-    static Console Piped() { return Console(false, false); }
+    static Console Piped() { return Console(KeyOrigin::Stream, nullptr, false); }
+
+    /// A console whose key reads come from `keys`, apart from the input
+    /// stream, as a terminal's do; its screen clears write nothing. `keys`
+    /// must outlive the console.
+    static Console WithKeys(KeySource& keys) { return Console(KeyOrigin::Source, &keys, false); }
 
     /// Takes one key press without echo and without Enter and returns its
     /// (first) byte; a key that sends several bytes counts as one press.
@@ -35,10 +50,13 @@ public:
     void Pause();
 
 private:
-    Console(bool keys_from_terminal, bool screen_is_terminal)
-        : keys_from_terminal_(keys_from_terminal), screen_is_terminal_(screen_is_terminal) {}
+    enum class KeyOrigin { Stream, Terminal, Source };
 
-    bool keys_from_terminal_;
+    Console(KeyOrigin origin, KeySource* source, bool screen_is_terminal)
+        : origin_(origin), source_(source), screen_is_terminal_(screen_is_terminal) {}
+
+    KeyOrigin origin_;
+    KeySource* source_; // used when origin_ is Source
     bool screen_is_terminal_;
 };
 

@@ -72,6 +72,37 @@ void RunMenuLoop(Console& console) {
 
 } // namespace
 
+namespace {
+
+// Gives std::cin and std::cout other buffers for its lifetime.
+class StandardStreamsOn {
+public:
+    StandardStreamsOn(std::istream& in, std::ostream& out)
+        : old_in_(std::cin.rdbuf(in.rdbuf())), old_out_(std::cout.rdbuf(out.rdbuf())) {
+        std::cin.clear();
+        std::cout.clear();
+    }
+    ~StandardStreamsOn() {
+        std::cin.rdbuf(old_in_);
+        std::cout.rdbuf(old_out_);
+        std::cin.clear();
+        std::cout.clear();
+    }
+    StandardStreamsOn(const StandardStreamsOn&) = delete;
+    StandardStreamsOn& operator=(const StandardStreamsOn&) = delete;
+
+private:
+    std::streambuf* old_in_;
+    std::streambuf* old_out_;
+};
+
+} // namespace
+
+int RunProgram(std::istream& in, std::ostream& out, Console& console) {
+    StandardStreamsOn streams(in, out);
+    return RunProgram(console);
+}
+
 int RunProgram(Console& console) {
     try {
         RunMenuLoop(console);

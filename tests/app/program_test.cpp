@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -22,30 +23,47 @@ struct ProgramResult {
     long leaked = 0; // allocations the run left behind
 };
 
-// Runs the program on `input`, with the n-th allocation failing when n > 0.
-ProgramResult RunProgramOn(const std::string& input, unsigned long failing_allocation = 0) {
-    std::istringstream in(input);
-    ProgramResult run;
-    {
-        StdinFrom from(in.rdbuf());
-        StdoutCapture out;
-        Console console = Console::Piped();
-        ExceptionInfo caught("");
-        const long before = alloc_failure::Outstanding();
-        {
-            alloc_failure::ScopedFailAt fail(failing_allocation);
-            try {
-                run.status = RunProgram(console);
-            } catch (const ExceptionInfo& error) {
-                run.threw = true;
-                caught = error;
-            }
-        }
-        run.leaked = alloc_failure::Outstanding() - before;
-        run.error = caught.Message;
-        run.output = out.Text();
+// Takes key presses from a string of its own, as a terminal would supply
+// them apart from the input stream.
+class ScriptedKeys : public KeySource {
+public:
+    explicit ScriptedKeys(std::string keys) : keys_(std::move(keys)) {}
+    int ReadKey() override {
+        return next_ < keys_.size() ? static_cast<unsigned char>(keys_[next_++]) : -1;
     }
+
+private:
+    std::string keys_;
+    std::size_t next_ = 0;
+};
+
+// Runs the program on `input` with `console`, with the n-th allocation
+// failing when n > 0.
+ProgramResult RunProgramOn(const std::string& input, Console console,
+                           unsigned long failing_allocation = 0) {
+    std::istringstream in(input);
+    ReservedOutput buffer;
+    std::ostream out(&buffer);
+    ProgramResult run;
+    ExceptionInfo caught("");
+    const long before = alloc_failure::Outstanding();
+    {
+        alloc_failure::ScopedFailAt fail(failing_allocation);
+        try {
+            run.status = RunProgram(in, out, console);
+        } catch (const ExceptionInfo& error) {
+            run.threw = true;
+            caught = error;
+        }
+    }
+    run.leaked = alloc_failure::Outstanding() - before;
+    run.error = caught.Message;
+    run.output = buffer.Text();
     return run;
+}
+
+ProgramResult RunProgramOn(const std::string& input, unsigned long failing_allocation = 0) {
+    return RunProgramOn(input, Console::Piped(), failing_allocation);
 }
 
 TEST(ProgramRun, EndsWithStatusZeroAndReleasesTheGraphWhenInputEndsInADialog) {
@@ -84,5 +102,99 @@ TEST(ProgramRun, DirectedGraphAllocationFailuresNameTheDirectedGraph) {
     EXPECT_EQ(vertex.error, "Class StdDirtectedGraph:InsertVertex:Memory Overflow");
     EXPECT_EQ(arc.error, "Class StdDirtectedGraph:InsertEdge:Memory Overflow");
 }
+
+} // namespace
+
+namespace {
+
+TEST(ProgramRun, KeyReadsFromAKeySourceLeaveTheStreamToTheDialogs) {
+    // The menu keys and the pauses come from the key source. The B typed after
+    // the start vertex stays in the stream through the pause and the next menu
+    // key, and is the first vertex of the next demonstration.
+    ScriptedKeys keys("3k2k0q");
+    ProgramResult run = RunProgramOn("A# # AB\n# #\n", Console::WithKeys(keys));
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.output.find("Load Demo Num:3\n"), std::string::npos);
+    EXPECT_NE(run.output.find("Please input the Start Vertex:Building mini path..\n"),
+              std::string::npos);
+    const std::size_t kruskal = run.output.find("Quorin KRUSKAL algorithm Demo(Problem 1,3)\n");
+    ASSERT_NE(kruskal, std::string::npos);
+    EXPECT_EQ(run.output.substr(kruskal),
+              "Quorin KRUSKAL algorithm Demo(Problem 1,3)\n"
+              "========================================\n"
+              "Please Input a Undirected Graph First:\n"
+              "Please input the Vertexs,Input # as finished\n"
+              "Vertex #0:Vertex #1:Please input the Edges,Input # as finished\n"
+              "Examples\nA,B,1<Enter>\nB,C,2<Enter>\n#<Enter>\n"
+              "Edge #0:Build MST...\n"
+              "----------------------------\nDemo Finished\nPress any key to continue . . . \n"
+              "Data Structure Quorin Demos\n"
+              "Designed By Brenlo(https://brenlo.example.org)\n"
+              "----------------------------------------\n"
+              "Please Select Demos:\n"
+              "[1].Get Strongly Spanning Graphs(Problem 1,2)\n"
+              "[2].KRUSKAL algorithm Demo(Problem 1,3)\n"
+              "[3].Dijkstra algorithm Demo(Problem 1,4)\n"
+              "[4].DFS & BFS Demo(Problem 1,4)\n"
+              "[0].Exit\n\n"
+              "Load Demo Num:0\n"
+              "Good Bye~~~\nWelcome to my blog:\n    https://brenlo.example.org/blog\n");
+}
+
+TEST(ProgramRun, RunningOnGivenStreamsGivesTheStandardStreamsBack) {
+    std::streambuf* in = std::cin.rdbuf();
+    std::streambuf* out = std::cout.rdbuf();
+    RunProgramOn("0 q");
+    RunProgramOn("2 A", 1); // ends through an error
+    EXPECT_EQ(std::cin.rdbuf(), in);
+    EXPECT_EQ(std::cout.rdbuf(), out);
+}
+
+} // namespace
+
+namespace {
+
+struct DemoRun {
+    const char* name;
+    const char* input;
+    int allocation_points; // allocations one full run makes
+};
+
+class ProgramOutOfMemory : public testing::TestWithParam<DemoRun> {};
+
+// Fails the 1st allocation of a whole run, then the 2nd, and so on until the
+// run completes: each time a "Memory Overflow" text passes out of the
+// program, what was printed is the start of a full run's output, and nothing
+// is left allocated.
+TEST_P(ProgramOutOfMemory, EveryAllocationFailurePassesOutAndLeaksNothing) {
+    const DemoRun& demo = GetParam();
+    const ProgramResult full = RunProgramOn(demo.input);
+    ASSERT_FALSE(full.threw) << full.error;
+    const std::string overflow = "Memory Overflow";
+    int points = 0;
+    for (unsigned long n = 1; n < 10000; ++n) {
+        ProgramResult run = RunProgramOn(demo.input, n);
+        EXPECT_EQ(run.leaked, 0) << "allocation " << n;
+        if (!run.threw) {
+            EXPECT_EQ(run.output, full.output);
+            break;
+        }
+        ++points;
+        EXPECT_EQ(run.error.substr(run.error.size() - overflow.size()), overflow) << run.error;
+        EXPECT_EQ(full.output.compare(0, run.output.size(), run.output), 0) << "allocation " << n;
+    }
+    EXPECT_EQ(points, demo.allocation_points);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WorkedExamples, ProgramOutOfMemory,
+    testing::Values(
+        DemoRun{"StronglyConnected",
+                "1 PQRSTUVW# P,Q,1 Q,R,1 R,P,1 Q,S,1 S,T,1 T,U,1 U,S,1 V,U,1 V,W,1 W,V,1 # k 0 k",
+                70},
+        DemoRun{"Kruskal", "2 PQRS# P,Q,1 Q,R,1 P,R,1 R,S,2 # k 0 k", 38},
+        DemoRun{"Dijkstra", "3 PQRST# P,Q,4 P,R,1 R,Q,2 Q,S,1 R,S,5 P,T,3 # P k 0 k", 37},
+        DemoRun{"Traversal", "4 PQRST# P,Q,1 P,R,1 Q,S,1 R,S,1 S,P,1 T,P,1 # T k 0 k", 26}),
+    [](const testing::TestParamInfo<DemoRun>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <iostream>
+#include <ostream>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -26,21 +26,15 @@ protected:
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
-    NullOutput out;
-    std::streambuf* old_in = std::cin.rdbuf(in.rdbuf());
-    std::streambuf* old_out = std::cout.rdbuf(&out);
-    std::cin.clear();
+    NullOutput sink;
+    std::ostream out(&sink);
     Console console = Console::Piped();
     int status = -1;
     try {
-        status = RunProgram(console);
+        status = RunProgram(in, out, console);
     } catch (...) {
         std::abort();
     }
-    std::cin.rdbuf(old_in);
-    std::cout.rdbuf(old_out);
-    std::cin.clear();
-    std::cout.clear();
     if (status != 0) {
         std::abort();
     }

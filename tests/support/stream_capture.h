@@ -1,6 +1,5 @@
-// Test helpers that point std::cout (and std::cin) at buffers of the test's
-// own, so that what the program writes can be compared, and what it reads
-// supplied, in-process.
+// Test helpers that point std::cout at a buffer of the test's own, so that
+// what the code under test prints can be compared in-process.
 #ifndef QUORIN_TESTS_SUPPORT_STREAM_CAPTURE_H
 #define QUORIN_TESTS_SUPPORT_STREAM_CAPTURE_H
 
@@ -46,22 +45,6 @@ public:
 
 private:
     ReservedOutput buffer_;
-    std::streambuf* old_;
-};
-
-/// Takes std::cin from `in` for its lifetime, with its state cleared on the
-/// way in and out.
-class StdinFrom {
-public:
-    explicit StdinFrom(std::streambuf* in) : old_(std::cin.rdbuf(in)) { std::cin.clear(); }
-    ~StdinFrom() {
-        std::cin.rdbuf(old_);
-        std::cin.clear();
-    }
-    StdinFrom(const StdinFrom&) = delete;
-    StdinFrom& operator=(const StdinFrom&) = delete;
-
-private:
     std::streambuf* old_;
 };
 
