@@ -229,24 +229,29 @@ public:
     /// vertex and each incidence list in order, so the copy's incidence lists
     /// follow that order. Copying a graph onto itself changes nothing. Costs
     /// O(clearing destination + V^2 + E (V + max d)) over the source's sizes.
-    /// Invalidates every pointer into \p destination. An allocation failure
-    /// throws InsertVertex's or InsertEdge's "Memory Overflow" and leaves
-    /// \p destination holding part of the copy.
+    /// Invalidates every pointer into \p destination. The copy is built aside
+    /// and takes the destination's place only when it is complete, so an
+    /// allocation failure, which throws InsertVertex's or InsertEdge's "Memory
+    /// Overflow", leaves \p destination as it was.
     static StdGraph& CopyGraph(const StdGraph& source, StdGraph& destination) {
         if (&source == &destination) {
             return destination;
         }
-        destination.Clear();
+        StdGraph copy;
         for (const Vertex* y = source.Vertices; y != nullptr; y = y->Next) {
-            destination.InsertVertex(y->Data);
+            copy.InsertVertex(y->Data);
         }
         // Each edge is met from both ends; the second insertion answers 2.
         for (const Vertex* y = source.Vertices; y != nullptr; y = y->Next) {
             for (const Edge* e = y->FirstEdge; e != nullptr; e = e->NextAt(y)) {
-                destination.InsertEdge(destination.FindVertex(e->IVex->Data),
-                                       destination.FindVertex(e->JVex->Data), e->Weight);
+                copy.InsertEdge(copy.FindVertex(e->IVex->Data), copy.FindVertex(e->JVex->Data),
+                                e->Weight);
             }
         }
+        // The old contents go with `copy` when it is destroyed.
+        std::swap(destination.Vertices, copy.Vertices);
+        std::swap(destination.VertexCount, copy.VertexCount);
+        std::swap(destination.EdgeCount, copy.EdgeCount);
         return destination;
     }
 

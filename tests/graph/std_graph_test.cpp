@@ -238,7 +238,7 @@ TEST(StdGraphTest, CopyGraphKeepsOrientationWeightsAndWalkOrder) {
     Graph source;
     AddVertices(source, "ABC");
     InsertEdges(source, {{'B', 'C', 1, 1}, {'C', 'A', -2, 1}, {'A', 'B', 0, 1}});
-    ASSERT_EQ(Describe(source), "3/3 A:CA=-2,AB=0 B:BC=1,AB=0 C:BC=1,CA=-2");
+    ASSERT_EQ(Describe(source), "3/3 A:CA=-2,AB=0 B:AB=0,BC=1 C:CA=-2,BC=1");
     source.FindVertex('B')->Flag = 5;
     source.GetEdge(source.FindVertex('A'), source.FindVertex('B'))->Mark = 7;
 
@@ -256,7 +256,7 @@ TEST(StdGraphTest, CopyGraphKeepsOrientationWeightsAndWalkOrder) {
             EXPECT_EQ(e->Mark, 0) << EndNames(e);
         }
     }
-    EXPECT_EQ(Describe(source), "3/3 A:CA=-2,AB=0 B:BC=1,AB=0 C:BC=1,CA=-2");
+    EXPECT_EQ(Describe(source), "3/3 A:CA=-2,AB=0 B:AB=0,BC=1 C:CA=-2,BC=1");
 
     EXPECT_EQ(&Graph::CopyGraph(destination, destination), &destination);
     EXPECT_EQ(Describe(destination), "3/3 A:CA=-2,AB=0 B:AB=0,BC=1 C:CA=-2,BC=1");
@@ -274,6 +274,50 @@ TEST(StdGraphTest, CopyingAnEmptyGraphEmptiesTheDestination) {
         EXPECT_EQ(Describe(destination), "0/0");
         EXPECT_EQ(alloc_failure::Outstanding(), before);
     }
+}
+
+// Fails each allocation of one copy in turn: the copy is built aside, so a
+// failure leaves both graphs exactly as they were and nothing allocated.
+TEST(StdGraphTest, CopyGraphFailingAtEachAllocationLeavesBothGraphsAsTheyWere) {
+    Graph source;
+    AddVertices(source, "ABC");
+    InsertEdges(source, {{'B', 'C', 1, 1}, {'C', 'A', -2, 1}, {'A', 'B', 0, 1}});
+    Graph destination;
+    AddVertices(destination, "XY");
+    InsertEdges(destination, {{'X', 'Y', 7, 1}});
+    const std::string source_text = Describe(source);
+    const std::string destination_text = Describe(destination);
+    const std::vector<std::string> expected = {"Class StdGraph:InsertVertex:Memory Overflow",
+                                               "Class StdGraph:InsertVertex:Memory Overflow",
+                                               "Class StdGraph:InsertVertex:Memory Overflow",
+                                               "Class StdGraph:InsertEdge:Memory Overflow",
+                                               "Class StdGraph:InsertEdge:Memory Overflow",
+                                               "Class StdGraph:InsertEdge:Memory Overflow"};
+    std::vector<std::string> seen;
+    for (unsigned long n = 1; n < 100; ++n) {
+        const long before = alloc_failure::Outstanding();
+        bool threw = false;
+        ExceptionInfo caught("");
+        {
+            alloc_failure::ScopedFailAt fail(n);
+            try {
+                Graph::CopyGraph(source, destination);
+            } catch (const ExceptionInfo& error) {
+                threw = true;
+                caught = error;
+            }
+        }
+        const long leaked = alloc_failure::Outstanding() - before;
+        EXPECT_EQ(Describe(source), source_text);
+        if (!threw) {
+            EXPECT_EQ(Describe(destination), "3/3 A:CA=-2,AB=0 B:AB=0,BC=1 C:CA=-2,BC=1");
+            break;
+        }
+        seen.emplace_back(caught.Message);
+        EXPECT_EQ(Describe(destination), destination_text) << "allocation " << n;
+        EXPECT_EQ(leaked, 0) << "allocation " << n;
+    }
+    EXPECT_EQ(seen, expected);
 }
 
 TEST_F(TriangleGraph, FailedAllocationThrowsAndLeavesTheGraphAsItWas) {
