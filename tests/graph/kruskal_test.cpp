@@ -195,7 +195,7 @@ TEST_F(KruskalTriangleWithTail, EveryFailedAllocationPassesOutAndLeaksNothing) {
                      }));
     // No edge is marked before the first vertex is walked; the line of an
     // edge is printed once the edge is in the local tree; the caller's tree
-    // changes only in the copy.
+    // changes only when the copy is complete.
     std::vector<std::string> shown;
     for (const Outcome& o : outcomes) {
         shown.push_back(std::to_string(o.lines) + " lines" + (o.treeKept ? ", tree kept" : "") +
@@ -205,7 +205,8 @@ TEST_F(KruskalTriangleWithTail, EveryFailedAllocationPassesOutAndLeaksNothing) {
                          Times(5, "0 lines, tree kept, unmarked"),
                          Times(16, "0 lines, tree kept"),
                          {"1 lines, tree kept", "2 lines, tree kept"},
-                         Times(8, "3 lines") // the copy, then the run that completes,
+                         Times(7, "3 lines, tree kept"), // the copy, built aside
+                         {"3 lines"},                    // the run that completes
                      }));
 }
 

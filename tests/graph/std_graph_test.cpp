@@ -238,7 +238,7 @@ TEST(StdGraphTest, CopyGraphKeepsOrientationWeightsAndWalkOrder) {
     Graph source;
     AddVertices(source, "ABC");
     InsertEdges(source, {{'B', 'C', 1, 1}, {'C', 'A', -2, 1}, {'A', 'B', 0, 1}});
-    ASSERT_EQ(Describe(source), "3/3 A:CA=-2,AB=0 B:AB=0,BC=1 C:CA=-2,BC=1");
+    ASSERT_EQ(Describe(source), "3/3 A:CA=-2,AB=0 B:BC=1,AB=0 C:BC=1,CA=-2");
     source.FindVertex('B')->Flag = 5;
     source.GetEdge(source.FindVertex('A'), source.FindVertex('B'))->Mark = 7;
 
@@ -256,7 +256,7 @@ TEST(StdGraphTest, CopyGraphKeepsOrientationWeightsAndWalkOrder) {
             EXPECT_EQ(e->Mark, 0) << EndNames(e);
         }
     }
-    EXPECT_EQ(Describe(source), "3/3 A:CA=-2,AB=0 B:AB=0,BC=1 C:CA=-2,BC=1");
+    EXPECT_EQ(Describe(source), "3/3 A:CA=-2,AB=0 B:BC=1,AB=0 C:BC=1,CA=-2");
 
     EXPECT_EQ(&Graph::CopyGraph(destination, destination), &destination);
     EXPECT_EQ(Describe(destination), "3/3 A:CA=-2,AB=0 B:AB=0,BC=1 C:CA=-2,BC=1");
