@@ -8,6 +8,7 @@
 #include "tests/support/stream_capture.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -159,6 +160,12 @@ struct DemoRun {
     const char* input;
     int allocation_points; // allocations one full run makes
 };
+
+// Names the case in test output (printing the record itself would show its
+// padding bytes).
+void PrintTo(const DemoRun& demo, std::ostream* out) {
+    *out << demo.name;
+}
 
 class ProgramOutOfMemory : public testing::TestWithParam<DemoRun> {};
 
