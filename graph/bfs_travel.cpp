@@ -2,17 +2,7 @@
 // vertices.
 #include "containers/std_queue.h"
 #include "graph/std_directed_graph.h"
-
-#include <iostream>
-
-namespace {
-
-// One line per reached vertex: "Tree:#<tree> visited vertex: <name>".
-template <class NameType> void PrintVisit(unsigned int tree, const NameType& name) {
-    std::cout << "Tree:#" << tree << " visited vertex: " << name << std::endl;
-}
-
-} // namespace
+#include "graph/traversal_forest.h"
 
 /// Prints every vertex once, as a forest of breadth-first trees; a vertex is
 /// printed when it is put into the queue. The roots are tried in the order:
@@ -30,50 +20,26 @@ int StdDirtectedGraph<NameType, WeightType>::BFSTravel(const NameType& start) {
     // enters once, since it is marked when it is queued.
     CStdQueue<Vertex*> queue;
 
-    for (Vertex* v = Vertices; v != nullptr; v = v->Next) {
-        v->Flag = 0; // 0: not reached yet, 1: reached and printed.
-    }
-    Vertex* root = FindVertex(start);
-    if (root == nullptr) {
-        return 0;
-    }
-
-    unsigned int tree = 1;
-    int trees = 0;
-    bool wrapped = false;
-    for (;;) {
-        if (root->Flag == 0) {
-            root->Flag = 1;
-            PrintVisit(tree, root->Data);
-            queue.EnQueue(root);
-            while (!queue.IsEmpty()) {
-                Vertex* tail = queue.DeQueue();
-                // The next neighbour is the head of the arc after the current
-                // one. Following TailLink finds the same arc as looking the
-                // current arc up again from FirstOut would, since a head occurs
-                // once in an out-list, but keeps the scan linear in out(tail).
-                for (Arc* arc = tail->FirstOut; arc != nullptr; arc = arc->TailLink) {
-                    Vertex* head = arc->HeadVex;
-                    if (head->Flag == 0) {
-                        head->Flag = 1;
-                        PrintVisit(tree, head->Data);
-                        queue.EnQueue(head);
-                    }
+    return GrowForest(Vertices, start, [&](Vertex* root, unsigned int tree) {
+        root->Flag = 1;
+        PrintVisit(tree, root->Data);
+        queue.EnQueue(root);
+        while (!queue.IsEmpty()) {
+            Vertex* tail = queue.DeQueue();
+            // The next neighbour is the head of the arc after the current
+            // one. Following TailLink finds the same arc as looking the
+            // current arc up again from FirstOut would, since a head occurs
+            // once in an out-list, but keeps the scan linear in out(tail).
+            for (Arc* arc = tail->FirstOut; arc != nullptr; arc = arc->TailLink) {
+                Vertex* head = arc->HeadVex;
+                if (head->Flag == 0) {
+                    head->Flag = 1;
+                    PrintVisit(tree, head->Data);
+                    queue.EnQueue(head);
                 }
             }
-            ++trees;
-            ++tree;
         }
-        root = root->Next;
-        if (root == nullptr) {
-            if (wrapped) {
-                break;
-            }
-            wrapped = true;
-            root = Vertices;
-        }
-    }
-    return trees;
+    });
 }
 
 template int StdDirtectedGraph<char, int>::BFSTravel(const char&);

@@ -2,17 +2,7 @@
 // stack of arcs.
 #include "containers/std_stack.h"
 #include "graph/std_directed_graph.h"
-
-#include <iostream>
-
-namespace {
-
-// One line per reached vertex: "Tree:#<tree> visited vertex: <name>".
-template <class NameType> void PrintVisit(unsigned int tree, const NameType& name) {
-    std::cout << "Tree:#" << tree << " visited vertex: " << name << std::endl;
-}
-
-} // namespace
+#include "graph/traversal_forest.h"
 
 /// Prints every vertex once, in pre-order, as a forest of depth-first trees.
 /// The roots are tried in the order: \p start, the vertices after it, then the
@@ -31,53 +21,29 @@ int StdDirtectedGraph<NameType, WeightType>::DFSTravel(const NameType& start) {
     // current path.
     CStdStack<Arc*> arcs;
 
-    for (Vertex* v = Vertices; v != nullptr; v = v->Next) {
-        v->Flag = 0; // 0: not reached yet, 1: reached and printed.
-    }
-    Vertex* root = FindVertex(start);
-    if (root == nullptr) {
-        return 0;
-    }
-
-    unsigned int tree = 1;
-    int trees = 0;
-    bool wrapped = false;
-    for (;;) {
-        if (root->Flag == 0) {
-            root->Flag = 1;
-            PrintVisit(tree, root->Data);
-            if (root->FirstOut != nullptr) {
-                arcs.Push(root->FirstOut);
+    return GrowForest(Vertices, start, [&](Vertex* root, unsigned int tree) {
+        root->Flag = 1;
+        PrintVisit(tree, root->Data);
+        if (root->FirstOut != nullptr) {
+            arcs.Push(root->FirstOut);
+        }
+        while (!arcs.IsEmpty()) {
+            Arc* arc = arcs.Pop();
+            // The sibling goes below the first arc of a newly reached
+            // vertex, so that vertex is explored to the end first.
+            if (arc->TailLink != nullptr) {
+                arcs.Push(arc->TailLink);
             }
-            while (!arcs.IsEmpty()) {
-                Arc* arc = arcs.Pop();
-                // The sibling goes below the first arc of a newly reached
-                // vertex, so that vertex is explored to the end first.
-                if (arc->TailLink != nullptr) {
-                    arcs.Push(arc->TailLink);
-                }
-                Vertex* head = arc->HeadVex;
-                if (head->Flag == 0) {
-                    head->Flag = 1;
-                    PrintVisit(tree, head->Data);
-                    if (head->FirstOut != nullptr) {
-                        arcs.Push(head->FirstOut);
-                    }
+            Vertex* head = arc->HeadVex;
+            if (head->Flag == 0) {
+                head->Flag = 1;
+                PrintVisit(tree, head->Data);
+                if (head->FirstOut != nullptr) {
+                    arcs.Push(head->FirstOut);
                 }
             }
-            ++trees;
-            ++tree;
         }
-        root = root->Next;
-        if (root == nullptr) {
-            if (wrapped) {
-                break;
-            }
-            wrapped = true;
-            root = Vertices;
-        }
-    }
-    return trees;
+    });
 }
 
 template int StdDirtectedGraph<char, int>::DFSTravel(const char&);
