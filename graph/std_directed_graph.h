@@ -10,8 +10,8 @@
 #define QUORIN_GRAPH_STD_DIRECTED_GRAPH_H
 
 #include "containers/exception_info.h"
+#include "graph/vertex_list.h"
 
-#include <new>
 #include <utility>
 
 template <class NameType, class WeightType> struct StdVector;
@@ -99,22 +99,8 @@ public:
     /// Invalidates nothing. Throws "Class StdDirtectedGraph:InsertVertex:Memory
     /// Overflow" when the vertex cannot be allocated, with the graph unchanged.
     int InsertVertex(const NameType& name) {
-        Vertex* last = nullptr;
-        for (Vertex* x = Vertices; x != nullptr; x = x->Next) {
-            if (x->Data == name) {
-                return 0;
-            }
-            last = x;
-        }
-        Vertex* vertex;
-        try {
-            vertex = new Vertex{0, name, nullptr, nullptr, nullptr};
-        } catch (const std::bad_alloc&) {
-            throw ExceptionInfo("Class StdDirtectedGraph:InsertVertex:Memory Overflow");
-        }
-        (last != nullptr ? last->Next : Vertices) = vertex;
-        ++VertexCount;
-        return 1;
+        return AppendToVertexList(Vertices, VertexCount, name,
+                                  "Class StdDirtectedGraph:InsertVertex:Memory Overflow");
     }
 
     /// Looks both names up with FindVertex and inserts the arc from the first
@@ -138,12 +124,8 @@ public:
         if (tail == nullptr || head == nullptr) {
             return 0;
         }
-        Arc* arc;
-        try {
-            arc = new Arc{nullptr, nullptr, 0, tail, head, weight};
-        } catch (const std::bad_alloc&) {
-            throw ExceptionInfo("Class StdDirtectedGraph:InsertEdge:Memory Overflow");
-        }
+        Arc* arc = NewRecord<Arc>("Class StdDirtectedGraph:InsertEdge:Memory Overflow", nullptr,
+                                  nullptr, 0, tail, head, weight);
         Append(&tail->FirstOut, &Arc::TailLink, arc);
         Append(&head->FirstIn, &Arc::HeadLink, arc);
         ++EdgeCount;
@@ -152,16 +134,9 @@ public:
 
     /// The first vertex in list order named \p name, or null. Costs O(V).
     const Vertex* FindVertex(const NameType& name) const {
-        for (const Vertex* x = Vertices; x != nullptr; x = x->Next) {
-            if (x->Data == name) {
-                return x;
-            }
-        }
-        return nullptr;
+        return FindInVertexList<const Vertex>(Vertices, name);
     }
-    Vertex* FindVertex(const NameType& name) {
-        return const_cast<Vertex*>(std::as_const(*this).FindVertex(name));
-    }
+    Vertex* FindVertex(const NameType& name) { return FindInVertexList(Vertices, name); }
 
     /// The arc \p tail -> \p head, looked up in the out-list of \p tail, or
     /// null; null when either is null. Costs O(out(tail)).

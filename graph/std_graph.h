@@ -10,8 +10,8 @@
 #define QUORIN_GRAPH_STD_GRAPH_H
 
 #include "containers/exception_info.h"
+#include "graph/vertex_list.h"
 
-#include <new>
 #include <utility>
 
 template <class NameType, class WeightType> struct StdEdge;
@@ -104,22 +104,8 @@ public:
     /// Invalidates nothing. Throws "Class StdGraph:InsertVertex:Memory Overflow"
     /// when the vertex cannot be allocated, with the graph unchanged.
     int InsertVertex(const NameType& name) {
-        Vertex* last = nullptr;
-        for (Vertex* x = Vertices; x != nullptr; x = x->Next) {
-            if (x->Data == name) {
-                return 0;
-            }
-            last = x;
-        }
-        Vertex* vertex;
-        try {
-            vertex = new Vertex{0, name, nullptr, nullptr};
-        } catch (const std::bad_alloc&) {
-            throw ExceptionInfo("Class StdGraph:InsertVertex:Memory Overflow");
-        }
-        (last != nullptr ? last->Next : Vertices) = vertex;
-        ++VertexCount;
-        return 1;
+        return AppendToVertexList(Vertices, VertexCount, name,
+                                  "Class StdGraph:InsertVertex:Memory Overflow");
     }
 
     /// Looks both names up with FindVertex and inserts the edge between them
@@ -144,12 +130,8 @@ public:
         if (u == nullptr || v == nullptr || u == v) {
             return 0;
         }
-        Edge* edge;
-        try {
-            edge = new Edge{nullptr, nullptr, 0, u, v, weight};
-        } catch (const std::bad_alloc&) {
-            throw ExceptionInfo("Class StdGraph:InsertEdge:Memory Overflow");
-        }
+        Edge* edge = NewRecord<Edge>("Class StdGraph:InsertEdge:Memory Overflow", nullptr, nullptr,
+                                     0, u, v, weight);
         Append(u, edge);
         Append(v, edge);
         ++EdgeCount;
@@ -158,16 +140,9 @@ public:
 
     /// The first vertex in list order named \p name, or null. Costs O(V).
     const Vertex* FindVertex(const NameType& name) const {
-        for (const Vertex* x = Vertices; x != nullptr; x = x->Next) {
-            if (x->Data == name) {
-                return x;
-            }
-        }
-        return nullptr;
+        return FindInVertexList<const Vertex>(Vertices, name);
     }
-    Vertex* FindVertex(const NameType& name) {
-        return const_cast<Vertex*>(std::as_const(*this).FindVertex(name));
-    }
+    Vertex* FindVertex(const NameType& name) { return FindInVertexList(Vertices, name); }
 
     /// The edge joining \p u and \p v in either orientation, or null; null
     /// when either is null. Since every edge of u's list has u as an end,

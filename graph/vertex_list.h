@@ -1,0 +1,54 @@
+// What both graphs share: their vertex list (singly linked, in insertion
+// order, names unique) and the guarded allocation of their records.
+#ifndef QUORIN_GRAPH_VERTEX_LIST_H
+#define QUORIN_GRAPH_VERTEX_LIST_H
+
+#include "containers/exception_info.h"
+
+#include <new>
+#include <utility>
+
+/// Allocates a record initialised with `fields`, in field order. When memory
+/// runs out, throws ExceptionInfo(`overflow`) instead of std::bad_alloc.
+template <class Record, class... Fields>
+Record* NewRecord(const char* overflow, Fields&&... fields) {
+    try {
+        return new Record{std::forward<Fields>(fields)...};
+    } catch (const std::bad_alloc&) {
+        throw ExceptionInfo(overflow);
+    }
+}
+
+/// The first vertex named `name` in the list that starts at `first`, or null.
+/// Costs O(V).
+template <class Vertex, class NameType>
+Vertex* FindInVertexList(Vertex* first, const NameType& name) {
+    for (Vertex* x = first; x != nullptr; x = x->Next) {
+        if (x->Data == name) {
+            return x;
+        }
+    }
+    return nullptr;
+}
+
+/// Appends a new vertex named `name`, with every other field zero, to the
+/// list that starts at `first` and counts one more in `count`; returns 1. When
+/// the list has a vertex of that name, returns 0 and changes nothing. Costs
+/// O(V). When memory runs out, throws ExceptionInfo(`overflow`) with the list
+/// unchanged.
+template <class Vertex, class NameType>
+int AppendToVertexList(Vertex*& first, int& count, const NameType& name, const char* overflow) {
+    Vertex** link = &first;
+    for (; *link != nullptr; link = &(*link)->Next) {
+        if ((*link)->Data == name) {
+            return 0;
+        }
+    }
+    Vertex* vertex = NewRecord<Vertex>(overflow);
+    vertex->Data = name;
+    *link = vertex;
+    ++count;
+    return 1;
+}
+
+#endif
