@@ -132,8 +132,17 @@ public:
     /// the end of the lists. Throws "Class StdDirtectedGraph:InsertEdge:Memory
     /// Overflow" when the arc cannot be allocated, with the graph unchanged.
     int InsertEdge(Vertex* tail, Vertex* head, WeightType weight) {
-        if (tail != nullptr && GetOutArc(tail, head) != nullptr) {
-            return 2;
+        // The walk that looks for an arc to head also reaches the end of the
+        // out-list, where the new arc goes: the out-list is walked once.
+        Arc** outEnd = nullptr;
+        if (tail != nullptr && head != nullptr) {
+            outEnd = &tail->FirstOut;
+            for (Arc* a = tail->FirstOut; a != nullptr; a = a->TailLink) {
+                if (a->HeadVex == head) {
+                    return 2;
+                }
+                outEnd = &a->TailLink;
+            }
         }
         if (tail == nullptr || head == nullptr) {
             return 0;
@@ -144,7 +153,7 @@ public:
         } catch (const std::bad_alloc&) {
             throw ExceptionInfo("Class StdDirtectedGraph:InsertEdge:Memory Overflow");
         }
-        Append(&tail->FirstOut, &Arc::TailLink, arc);
+        *outEnd = arc;
         Append(&head->FirstIn, &Arc::HeadLink, arc);
         ++EdgeCount;
         return 1;

@@ -138,8 +138,17 @@ public:
     /// Throws "Class StdGraph:InsertEdge:Memory Overflow" when the edge cannot
     /// be allocated, with the graph unchanged.
     int InsertEdge(Vertex* u, Vertex* v, WeightType weight) {
-        if (u != nullptr && GetEdge(u, v) != nullptr) {
-            return 2;
+        // The walk that looks for an edge to v (GetEdge) also reaches the end
+        // of u's list, where the new edge goes: u's list is walked once.
+        Edge** uEnd = nullptr;
+        if (u != nullptr && v != nullptr) {
+            uEnd = &u->FirstEdge;
+            for (Edge* e = u->FirstEdge; e != nullptr; e = e->NextAt(u)) {
+                if (e->IVex == v || e->JVex == v) {
+                    return 2;
+                }
+                uEnd = &e->LinkAt(u);
+            }
         }
         if (u == nullptr || v == nullptr || u == v) {
             return 0;
@@ -150,7 +159,7 @@ public:
         } catch (const std::bad_alloc&) {
             throw ExceptionInfo("Class StdGraph:InsertEdge:Memory Overflow");
         }
-        Append(u, edge);
+        *uEnd = edge;
         Append(v, edge);
         ++EdgeCount;
         return 1;
