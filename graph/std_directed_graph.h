@@ -132,20 +132,27 @@ public:
     /// the end of the lists. Throws "Class StdDirtectedGraph:InsertEdge:Memory
     /// Overflow" when the arc cannot be allocated, with the graph unchanged.
     int InsertEdge(Vertex* tail, Vertex* head, WeightType weight) {
-        // The walk that looks for an arc to head also reaches the end of the
-        // out-list, where the new arc goes: the out-list is walked once.
-        Arc** outEnd = nullptr;
-        if (tail != nullptr && head != nullptr) {
-            outEnd = &tail->FirstOut;
-            for (Arc* a = tail->FirstOut; a != nullptr; a = a->TailLink) {
-                if (a->HeadVex == head) {
-                    return 2;
-                }
-                outEnd = &a->TailLink;
-            }
-        }
         if (tail == nullptr || head == nullptr) {
             return 0;
+        }
+        // One walk of the out-list looks for an arc to head and finds the
+        // out-list's end; the in-list is walked to its end alongside. The two
+        // walks do not depend on each other, so the processor can wait for
+        // the records of both lists at once: at full degree the in-list's
+        // arcs lie far apart in memory and each step would otherwise wait
+        // alone.
+        Arc** outEnd = &tail->FirstOut;
+        Arc** inEnd = &head->FirstIn;
+        while (*outEnd != nullptr || *inEnd != nullptr) {
+            if (*outEnd != nullptr) {
+                if ((*outEnd)->HeadVex == head) {
+                    return 2;
+                }
+                outEnd = &(*outEnd)->TailLink;
+            }
+            if (*inEnd != nullptr) {
+                inEnd = &(*inEnd)->HeadLink;
+            }
         }
         Arc* arc;
         try {
@@ -154,7 +161,7 @@ public:
             throw ExceptionInfo("Class StdDirtectedGraph:InsertEdge:Memory Overflow");
         }
         *outEnd = arc;
-        Append(&head->FirstIn, &Arc::HeadLink, arc);
+        *inEnd = arc;
         ++EdgeCount;
         return 1;
     }
@@ -255,17 +262,6 @@ public:
     /// 1; adds the arc and returns 0 when there is none; returns 0 and changes
     /// nothing when a name is missing. (dijkstra.cpp)
     int SetArcWeight(const NameType& tail, const NameType& head, WeightType weight);
-
-private:
-    // Hangs arc at the end of the list starting at *first, chained through
-    // the member `next`.
-    static void Append(Arc** first, Arc* Arc::*next, Arc* arc) {
-        Arc** link = first;
-        while (*link != nullptr) {
-            link = &((*link)->*next);
-        }
-        *link = arc;
-    }
 };
 
 #endif

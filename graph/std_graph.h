@@ -138,19 +138,31 @@ public:
     /// Throws "Class StdGraph:InsertEdge:Memory Overflow" when the edge cannot
     /// be allocated, with the graph unchanged.
     int InsertEdge(Vertex* u, Vertex* v, WeightType weight) {
-        // The walk that looks for an edge to v (GetEdge) also reaches the end
-        // of u's list, where the new edge goes: u's list is walked once.
-        Edge** uEnd = nullptr;
-        if (u != nullptr && v != nullptr) {
-            uEnd = &u->FirstEdge;
-            for (Edge* e = u->FirstEdge; e != nullptr; e = e->NextAt(u)) {
+        if (u == nullptr || v == nullptr) {
+            return 0;
+        }
+        // One walk of u's list looks for an edge to v (as GetEdge does) and
+        // finds the list's end; v's list is walked to its end alongside. The
+        // two walks do not depend on each other, so the processor can wait
+        // for the records of both lists at once: at full degree the edges of
+        // a list lie far apart in memory and each step would otherwise wait
+        // alone. With u = v the first edge of u answers 2, as GetEdge(u, u)
+        // does.
+        Edge** uEnd = &u->FirstEdge;
+        Edge** vEnd = &v->FirstEdge;
+        while (*uEnd != nullptr || *vEnd != nullptr) {
+            if (*uEnd != nullptr) {
+                Edge* e = *uEnd;
                 if (e->IVex == v || e->JVex == v) {
                     return 2;
                 }
                 uEnd = &e->LinkAt(u);
             }
+            if (*vEnd != nullptr) {
+                vEnd = &(*vEnd)->LinkAt(v);
+            }
         }
-        if (u == nullptr || v == nullptr || u == v) {
+        if (u == v) {
             return 0;
         }
         Edge* edge;
@@ -160,7 +172,7 @@ public:
             throw ExceptionInfo("Class StdGraph:InsertEdge:Memory Overflow");
         }
         *uEnd = edge;
-        Append(v, edge);
+        *vEnd = edge;
         ++EdgeCount;
         return 1;
     }
@@ -302,16 +314,6 @@ public:
     /// there is none; returns 0 and changes nothing when a name is missing.
     /// (dijkstra.cpp)
     int SetWeight(const NameType& first, const NameType& second, WeightType weight);
-
-private:
-    // Hangs edge at the end of the incidence list of v.
-    static void Append(Vertex* v, Edge* edge) {
-        Edge** link = &v->FirstEdge;
-        while (*link != nullptr) {
-            link = &(*link)->LinkAt(v);
-        }
-        *link = edge;
-    }
 };
 
 #endif
