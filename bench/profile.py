@@ -57,6 +57,11 @@ CONTEXTS = [
     ("InputUndirectedGraph", "entry dialog"),
 ]
 HELPERS = ("NextAt", "LinkAt", "as_const")
+# The steps that the design fixes: lookups by name, the walks of the lists
+# that the graphs keep without cursors, the union-find set's scans and the
+# quicksort.
+REQUIRED = ("FindVertex", "GetEdge", "GetInArc", "GetOutArc", "InsertEdge", "InsertVertex",
+            "union-find", "SortEdges")
 
 
 def classify(chain):
@@ -153,10 +158,19 @@ def main():
             by_step["dynamic loader (start-up)"] += n
         else:
             by_step["other: " + dso] += n
-    print("%d samples over %d runs (%.1f ms per run at 20 kHz)" %
-          (total, runs, total / runs / 20.0))
+    print("%d samples over %d runs (%.1f ms per run at 20 kHz; perf slows the program, so read "
+          "the shares)" % (total, runs, total / runs / 20.0))
+    small = 0
     for label, n in by_step.most_common():
+        if 100.0 * n / total < 0.5:
+            small += n
+            continue
         print("%6.1f%%  %7.1f ms  %s" % (100.0 * n / total, n / runs / 20.0, label))
+    print("%6.1f%%  %7.1f ms  everything below 0.5%% each" % (100.0 * small / total,
+                                                           small / runs / 20.0))
+    required = sum(n for label, n in by_step.items() if label.startswith(REQUIRED))
+    print("required steps: %.1f%%; everything else: %.1f%%" %
+          (100.0 * required / total, 100.0 * (total - required) / total))
 
 
 if __name__ == "__main__":
