@@ -25,7 +25,11 @@ public:
 class Console {
 public:
     /// A console for the process's own standard streams: key reads and screen
-    /// clears use the terminal where the stream is one.
+    /// clears use the terminal where the stream is one. Sets the streams up
+    /// once, before any input or output: std::cin and std::cout keep their
+    /// own buffers, unsynchronised with C's stdio, and std::cin is not tied
+    /// to std::cout (the reads below show the prompt themselves); an uncaught
+    /// error flushes std::cout before the program ends.
     static Console ForStandardStreams();
 
     /// A console whose key reads take the next non-blank character of std::cin
@@ -60,10 +64,12 @@ private:
     bool screen_is_terminal_;
 };
 
-/// Reads one non-blank character from std::cin, skipping white space.
+/// Reads one non-blank character from std::cin, skipping white space. Shows
+/// what std::cout holds first when the read has to wait for input.
 char ReadCharacter();
 
-/// Reads one word (a run of non-blank characters) from std::cin.
+/// Reads one word (a run of non-blank characters) from std::cin. Shows what
+/// std::cout holds first when the read has to wait for input.
 std::string ReadWord();
 
 #endif

@@ -118,16 +118,32 @@ public:
     /// the end of the lists. Throws "Class StdDirtectedGraph:InsertEdge:Memory
     /// Overflow" when the arc cannot be allocated, with the graph unchanged.
     int InsertEdge(Vertex* tail, Vertex* head, WeightType weight) {
-        if (tail != nullptr && GetOutArc(tail, head) != nullptr) {
-            return 2;
-        }
         if (tail == nullptr || head == nullptr) {
             return 0;
         }
+        // One walk of the out-list looks for an arc to head and finds the
+        // out-list's end; the in-list is walked to its end alongside. The two
+        // walks do not depend on each other, so the processor can wait for
+        // the records of both lists at once: at full degree the in-list's
+        // arcs lie far apart in memory and each step would otherwise wait
+        // alone.
+        Arc** outEnd = &tail->FirstOut;
+        Arc** inEnd = &head->FirstIn;
+        while (*outEnd != nullptr || *inEnd != nullptr) {
+            if (*outEnd != nullptr) {
+                if ((*outEnd)->HeadVex == head) {
+                    return 2;
+                }
+                outEnd = &(*outEnd)->TailLink;
+            }
+            if (*inEnd != nullptr) {
+                inEnd = &(*inEnd)->HeadLink;
+            }
+        }
         Arc* arc = NewRecord<Arc>("Class StdDirtectedGraph:InsertEdge:Memory Overflow", nullptr,
                                   nullptr, 0, tail, head, weight);
-        Append(&tail->FirstOut, &Arc::TailLink, arc);
-        Append(&head->FirstIn, &Arc::HeadLink, arc);
+        *outEnd = arc;
+        *inEnd = arc;
         ++EdgeCount;
         return 1;
     }
@@ -221,17 +237,6 @@ public:
     /// 1; adds the arc and returns 0 when there is none; returns 0 and changes
     /// nothing when a name is missing. (dijkstra.cpp)
     int SetArcWeight(const NameType& tail, const NameType& head, WeightType weight);
-
-private:
-    // Hangs arc at the end of the list starting at *first, chained through
-    // the member `next`.
-    static void Append(Arc** first, Arc* Arc::*next, Arc* arc) {
-        Arc** link = first;
-        while (*link != nullptr) {
-            link = &((*link)->*next);
-        }
-        *link = arc;
-    }
 };
 
 #endif

@@ -124,16 +124,37 @@ public:
     /// Throws "Class StdGraph:InsertEdge:Memory Overflow" when the edge cannot
     /// be allocated, with the graph unchanged.
     int InsertEdge(Vertex* u, Vertex* v, WeightType weight) {
-        if (u != nullptr && GetEdge(u, v) != nullptr) {
-            return 2;
+        if (u == nullptr || v == nullptr) {
+            return 0;
         }
-        if (u == nullptr || v == nullptr || u == v) {
+        // One walk of u's list looks for an edge to v (as GetEdge does) and
+        // finds the list's end; v's list is walked to its end alongside. The
+        // two walks do not depend on each other, so the processor can wait
+        // for the records of both lists at once: at full degree the edges of
+        // a list lie far apart in memory and each step would otherwise wait
+        // alone. With u = v the first edge of u answers 2, as GetEdge(u, u)
+        // does.
+        Edge** uEnd = &u->FirstEdge;
+        Edge** vEnd = &v->FirstEdge;
+        while (*uEnd != nullptr || *vEnd != nullptr) {
+            if (*uEnd != nullptr) {
+                Edge* e = *uEnd;
+                if (e->IVex == v || e->JVex == v) {
+                    return 2;
+                }
+                uEnd = &e->LinkAt(u);
+            }
+            if (*vEnd != nullptr) {
+                vEnd = &(*vEnd)->LinkAt(v);
+            }
+        }
+        if (u == v) {
             return 0;
         }
         Edge* edge = NewRecord<Edge>("Class StdGraph:InsertEdge:Memory Overflow", nullptr, nullptr,
                                      0, u, v, weight);
-        Append(u, edge);
-        Append(v, edge);
+        *uEnd = edge;
+        *vEnd = edge;
         ++EdgeCount;
         return 1;
     }
@@ -273,16 +294,6 @@ public:
     /// there is none; returns 0 and changes nothing when a name is missing.
     /// (dijkstra.cpp)
     int SetWeight(const NameType& first, const NameType& second, WeightType weight);
-
-private:
-    // Hangs edge at the end of the incidence list of v.
-    static void Append(Vertex* v, Edge* edge) {
-        Edge** link = &v->FirstEdge;
-        while (*link != nullptr) {
-            link = &(*link)->LinkAt(v);
-        }
-        *link = edge;
-    }
 };
 
 #endif

@@ -1,11 +1,13 @@
 /* Test-only preload library: once the program has changed the terminal's
- * settings for the first time (its first key read), every allocation of
+ * settings for the first time (its first key read from a terminal), or has
+ * read from piped standard input for the first time, every allocation of
  * QUORIN_FAIL_SIZE bytes fails. Used to make a graph record allocation fail
  * right after a key read, so that the program ends through an uncaught error. */
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <stdlib.h>
 #include <termios.h>
+#include <unistd.h>
 
 extern void* __libc_malloc(size_t size);
 
@@ -18,6 +20,17 @@ int tcsetattr(int fd, int actions, const struct termios* settings) {
     }
     armed = 1;
     return real(fd, actions, settings);
+}
+
+ssize_t read(int fd, void* buffer, size_t count) {
+    static ssize_t (*real)(int, void*, size_t);
+    if (real == NULL) {
+        real = (ssize_t(*)(int, void*, size_t))dlsym(RTLD_NEXT, "read");
+    }
+    if (fd == STDIN_FILENO) {
+        armed = 1;
+    }
+    return real(fd, buffer, count);
 }
 
 void* malloc(size_t size) {

@@ -1,0 +1,99 @@
+#!/usr/bin/env python3
+"""Writes the benchmark inputs: whole sessions to pipe into quorin-demos.
+
+Each file runs one demonstration and leaves the menu: the menu key, the vertex
+names ended by '#', one edge word per line, '#', the start vertex where the
+demonstration asks for one, a key for the pause, then '0' and a key to leave.
+
+The largest graphs use every vertex name the dialog accepts: each byte value
+except the six white-space bytes and '#', 249 names. The complete directed
+graph has every arc u->v, self-loops included (62,001 arcs); the complete
+undirected graph has every pair u<v once (30,876 edges), since an undirected
+self-loop is refused.
+
+Usage: make_inputs.py OUTPUT_DIR
+"""
+import os
+import random
+import sys
+
+SEED = 20240607
+BLANKS = b" \t\n\v\f\r"
+ALL_NAMES = bytes(b for b in range(256) if b not in BLANKS and b != ord("#"))
+assert len(ALL_NAMES) == 249
+HAND_NAMES = b"ABCDEFGHIJ"
+
+
+def edge_word(u, v, weight):
+    return bytes([u]) + b"," + bytes([v]) + b"," + str(weight).encode() + b"\n"
+
+
+def session(key, names, edges, start=None):
+    """The bytes of one session: demonstration `key` on the graph
+    `names`/`edges` (a list of (u, v, weight)), then the menu's exit."""
+    out = bytearray(key + b"\n" + names + b"#\n")
+    for u, v, w in edges:
+        out += edge_word(u, v, w)
+    out += b"#\n"
+    if start is not None:
+        out += bytes([start]) + b"\n"
+    out += b"k\n0\nk\n"
+    return bytes(out)
+
+
+def complete_directed(names):
+    return [(u, v, 1) for u in names for v in names]
+
+
+def undirected_pairs(names):
+    """Every pair u<v in name order: the edges of the first vertex first, so
+    the order of insertion is also the order in which Kruskal gathers them."""
+    return [(names[i], names[j]) for i in range(len(names)) for j in range(i + 1, len(names))]
+
+
+def random_weights(pairs, rng, low, high):
+    return [(u, v, rng.randint(low, high)) for u, v in pairs]
+
+
+def hand_directed(rng):
+    """A hand-sized directed graph: 10 vertices, 18 distinct arcs."""
+    arcs = set()
+    while len(arcs) < 18:
+        arcs.add((rng.choice(HAND_NAMES), rng.choice(HAND_NAMES)))
+    return [(u, v, 1) for u, v in sorted(arcs)]
+
+
+def hand_undirected(rng):
+    """A hand-sized undirected graph: 10 vertices, 16 distinct edges."""
+    pairs = undirected_pairs(HAND_NAMES)
+    rng.shuffle(pairs)
+    return random_weights(sorted(pairs[:16]), rng, 1, 20)
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+    out_dir = sys.argv[1]
+    os.makedirs(out_dir, exist_ok=True)
+    rng = random.Random(SEED)
+    pairs = undirected_pairs(ALL_NAMES)
+    assert len(pairs) == 30876
+    rising = [(u, v, k + 1) for k, (u, v) in enumerate(pairs)]
+    cases = {
+        "scc_hand": session(b"1", HAND_NAMES, hand_directed(rng)),
+        "kruskal_hand": session(b"2", HAND_NAMES, hand_undirected(rng)),
+        "dijkstra_hand": session(b"3", HAND_NAMES, hand_undirected(rng), ord("A")),
+        "traversal_hand": session(b"4", HAND_NAMES, hand_directed(rng), ord("A")),
+        "scc_largest": session(b"1", ALL_NAMES, complete_directed(ALL_NAMES)),
+        "kruskal_largest_random": session(b"2", ALL_NAMES, random_weights(pairs, rng, 1, 1000)),
+        "kruskal_largest_rising": session(b"2", ALL_NAMES, rising),
+        "dijkstra_largest": session(b"3", ALL_NAMES, random_weights(pairs, rng, 1, 1000), ord("A")),
+        "traversal_largest": session(b"4", ALL_NAMES, complete_directed(ALL_NAMES), ord("A")),
+    }
+    for name, data in cases.items():
+        with open(os.path.join(out_dir, name + ".in"), "wb") as f:
+            f.write(data)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Builds quorin-demos and the Boost peer in Release (the "bench" preset),
+# writes the benchmark inputs, and prints the side-by-side table of
+# bench/timing.py: whole-process medians, their ratio and peak memory.
+# With --micro, runs the Google Benchmark micro-benchmarks afterwards; with
+# --profile, shows where the time of each largest case goes (perf).
+#
+# Usage: bench/run.sh [--runs N] [--micro] [--profile]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+runs=15
+micro=false
+profile=false
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --runs) runs="$2"; shift 2 ;;
+    --micro) micro=true; shift ;;
+    --profile) profile=true; shift ;;
+    *) echo "usage: bench/run.sh [--runs N] [--micro] [--profile]" >&2; exit 2 ;;
+  esac
+done
+
+# Benchmark-only tools and libraries; the program and its tests need none.
+need=()
+command -v hyperfine >/dev/null || need+=(hyperfine)
+[ -x /usr/bin/time ] || need+=(time)
+[ -e /usr/include/boost/graph/adjacency_list.hpp ] || need+=(libboost-graph-dev)
+[ -e /usr/include/benchmark/benchmark.h ] || need+=(libbenchmark-dev)
+if $profile; then
+  command -v perf >/dev/null || need+=(linux-perf)
+fi
+if [ ${#need[@]} -gt 0 ]; then
+  apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${need[@]}" </dev/null >/dev/null
+fi
+
+cmake --workflow --preset bench >/dev/null
+build=build/bench
+python3 bench/make_inputs.py "$build/inputs"
+
+echo "== machine"
+grep -m1 'model name' /proc/cpuinfo | sed 's/.*: //'
+echo "$(nproc) cores, $(free -h | awk '/^Mem:/ {print $2}') memory, $(c++ --version | head -n1)"
+echo "load average: $(cut -d' ' -f1-3 /proc/loadavg)"
+echo
+echo "== whole processes"
+python3 bench/timing.py --runs "$runs" "$build/app/quorin-demos" "$build/bench/boost-peer" \
+  "$build/bench/record-sizes" "$build/inputs"
+
+if $micro; then
+  echo
+  echo "== micro-benchmarks"
+  "$build/bench/quorin-micro-benchmarks" --benchmark_report_aggregates_only=true 2>&1 |
+    grep -E '^(Run on|CPU|Benchmark|BM_.*_median|-)'
+fi
+
+if $profile; then
+  for c in scc_largest traversal_largest kruskal_largest_random kruskal_largest_rising dijkstra_largest; do
+    echo
+    echo "== profile: $c"
+    python3 bench/profile.py "$build/app/quorin-demos" "$build/inputs/$c.in" 5
+  done
+fi

@@ -1,0 +1,85 @@
+#!/usr/bin/env python3
+"""Checks the prompts of a session whose standard input is a pipe: each one
+is shown before the program waits for the next entry, and an error that ends
+the program uncaught still leaves every prompt written before it.
+
+Usage: piped_prompts.py PROGRAM [PRELOAD_LIBRARY]
+The second case needs PRELOAD_LIBRARY (fail_vertex_allocation.c) and is
+skipped without it.
+"""
+import os
+import select
+import signal
+import subprocess
+import struct
+import sys
+
+
+def read_until(stream, text, timeout=5.0):
+    """Reads from `stream` until `text` has arrived; what arrived, or None."""
+    seen = b""
+    fd = stream.fileno()
+    while text not in seen:
+        ready, _, _ = select.select([fd], [], [], timeout)
+        if not ready:
+            return None
+        chunk = os.read(fd, 4096)
+        if not chunk:
+            return None
+        seen += chunk
+    return seen
+
+
+def prompts_shown_before_waiting(program):
+    name = "prompts shown before waiting"
+    p = subprocess.Popen([program], stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+    try:
+        steps = [(b"", b"Load Demo Num:"), (b"2\n", b"Vertex #0:"), (b"AB", b"Vertex #2:"),
+                 (b"#\n", b"Edge #0:"), (b"A,B,1 ", b"Edge #1:"), (b"#\n", b"Press any key")]
+        for typed, prompt in steps:
+            p.stdin.write(typed)
+            p.stdin.flush()
+            if read_until(p.stdout, prompt) is None:
+                return "%s: %r not shown after %r" % (name, prompt, typed)
+        p.stdin.write(b"k0k")
+        p.stdin.close()
+        if p.wait(timeout=5) != 0:
+            return "%s: exit status %r" % (name, p.returncode)
+        return None
+    finally:
+        if p.poll() is None:
+            p.kill()
+            p.wait()
+
+
+def uncaught_error_keeps_prompts(program, preload):
+    name = "uncaught error keeps the prompts"
+    # The size of an undirected graph's vertex record: an int and a char,
+    # padded to pointer alignment, then two pointers.
+    vertex_size = 3 * struct.calcsize("P")
+    env = dict(os.environ, LD_PRELOAD=preload, QUORIN_FAIL_SIZE=str(vertex_size))
+    run = subprocess.run([program], input=b"2\nAB#\n", capture_output=True, env=env, timeout=10)
+    if run.returncode != -signal.SIGABRT:
+        return "%s: expected the program to abort, status %r" % (name, run.returncode)
+    if b"ExceptionInfo" not in run.stderr:
+        return "%s: no uncaught ExceptionInfo: %r" % (name, run.stderr[-200:])
+    if not run.stdout.endswith(b"Please input the Vertexs,Input # as finished\nVertex #0:"):
+        return "%s: the output ends %r" % (name, run.stdout[-80:])
+    return None
+
+
+def main():
+    program = sys.argv[1]
+    preload = sys.argv[2] if len(sys.argv) > 2 else None
+    cases = [lambda: prompts_shown_before_waiting(program)]
+    if preload:
+        cases.append(lambda: uncaught_error_keeps_prompts(program, preload))
+    failures = [f for f in (case() for case in cases) if f]
+    for failure in failures:
+        print(failure)
+    print("%d passed, %d failed" % (len(cases) - len(failures), len(failures)))
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
