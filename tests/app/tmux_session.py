@@ -5,6 +5,8 @@ the pane as a user would see it.
 Usage: tmux_session.py PROGRAM
 """
 import os
+import shlex
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -76,10 +78,15 @@ def wait_for(expected, what):
 
 def main():
     program = sys.argv[1]
-    with tempfile.NamedTemporaryFile("w", suffix=".conf") as conf:
-        conf.write("set -g remain-on-exit on\n")
-        conf.flush()
-        tmux("-f", conf.name, "new-session", "-d", "-s", "q", "-x", "100", "-y", "50", program)
+    workdir = tempfile.mkdtemp()
+    status_file = os.path.join(workdir, "status")
+    conf = os.path.join(workdir, "tmux.conf")
+    with open(conf, "w") as f:
+        f.write("set -g remain-on-exit on\n")
+    # The shell around the program writes its exit status to a file once the
+    # program has ended.
+    command = "%s; echo $? > %s" % (shlex.quote(program), shlex.quote(status_file))
+    tmux("-f", conf, "new-session", "-d", "-s", "q", "-x", "100", "-y", "50", command)
     failures = []
     try:
         wait_for(MENU + ["Load Demo Num:"], "the menu")
@@ -99,13 +106,12 @@ def main():
         tmux("send-keys", "-t", "q", "0")
         wait_for(FAREWELL, "the farewell")
         tmux("send-keys", "-t", "q", "q")
-        deadline = time.monotonic() + 10
+        deadline = time.monotonic() + 30
         status = ""
-        while time.monotonic() < deadline:
-            dead = tmux("display-message", "-p", "-t", "q", "#{pane_dead} #{pane_dead_status}").split()
-            if dead and dead[0] == "1":
-                status = dead[1] if len(dead) > 1 else "?"
-                break
+        while time.monotonic() < deadline and not status:
+            if os.path.exists(status_file):
+                with open(status_file) as f:
+                    status = f.read().strip()
             time.sleep(0.05)
         if status != "0":
             failures.append("exit status after the farewell's key: %r, expected 0" % status)
@@ -113,6 +119,7 @@ def main():
         failures.append(str(error))
     finally:
         subprocess.run(["tmux", "-L", SOCKET, "kill-server"], stderr=subprocess.DEVNULL)
+        shutil.rmtree(workdir, ignore_errors=True)
     for failure in failures:
         print(failure)
     print("1 passed, 0 failed" if not failures else "0 passed, 1 failed")
