@@ -9,6 +9,8 @@
 // or depth-first and breadth-first visits, and prints the results in the
 // program's own line formats, so that the two outputs can be compared. It
 // prints none of the dialog's prompts and flushes only at exit.
+#include "app/dialogs.h"
+
 #include <boost/graph/adjacency_list.hpp>
 #include <boost/graph/breadth_first_search.hpp>
 #include <boost/graph/depth_first_search.hpp>
@@ -45,25 +47,6 @@ struct GraphInput {
     std::vector<EdgeInput> edges;
 };
 
-// The weight from text[i] on: optional sign, decimal digits, held at the int
-// limits; 0 without digits.
-int ParseWeight(const std::string& text, std::size_t i) {
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    const long long limit = negative ? -static_cast<long long>(INT_MIN) : INT_MAX;
-    long long magnitude = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        magnitude = magnitude * 10 + (text[i] - '0');
-        if (magnitude >= limit) {
-            magnitude = limit;
-        }
-    }
-    return static_cast<int>(negative ? -magnitude : magnitude);
-}
-
 bool ReadGraph(GraphInput& input, bool directed) {
     for (int& i : input.index) {
         i = -1;
@@ -82,11 +65,13 @@ bool ReadGraph(GraphInput& input, bool directed) {
     std::vector<std::bitset<256>> joined(input.names.size());
     std::string word;
     while (std::cin >> word && word[0] != '#') {
-        if (word.size() < 5 || word[1] != ',' || word[3] != ',') {
+        // The same reading of an edge word as the program's dialog.
+        EdgeWord edge;
+        if (!ParseEdgeWord(word, edge)) {
             continue;
         }
-        const int u = input.index[static_cast<unsigned char>(word[0])];
-        const int v = input.index[static_cast<unsigned char>(word[2])];
+        const int u = input.index[static_cast<unsigned char>(edge.first)];
+        const int v = input.index[static_cast<unsigned char>(edge.second)];
         if (u < 0 || v < 0 || joined[u][v] || (!directed && u == v)) {
             continue;
         }
@@ -94,7 +79,7 @@ bool ReadGraph(GraphInput& input, bool directed) {
         if (!directed) {
             joined[v][u] = true;
         }
-        input.edges.push_back({u, v, ParseWeight(word, 4)});
+        input.edges.push_back({u, v, edge.weight});
     }
     return true;
 }
