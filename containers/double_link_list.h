@@ -17,8 +17,7 @@
 #define QUORIN_CONTAINERS_DOUBLE_LINK_LIST_H
 
 #include "containers/exception_info.h"
-
-#include <new>
+#include "containers/guarded_new.h"
 
 /// A node holding one value.
 template <typename T> class CBaseNode {
@@ -108,17 +107,14 @@ template <typename T> class CDoubleLinkList : public CRawList<T> {
 public:
     /// Makes an empty list: allocates the head, then the tail sentinel.
     CDoubleLinkList() : Head(nullptr), Tail(nullptr) {
-        try {
-            Head = new CDoubleLinkNode<T>();
-        } catch (const std::bad_alloc&) {
-            throw ExceptionInfo("Class CDoubleLinkList:Constructor:Memory Overflow");
-        }
+        const char* const overflow = "Class CDoubleLinkList:Constructor:Memory Overflow";
+        Head = GuardedNew<CDoubleLinkNode<T>>(overflow);
         // The head sentinel is ours by now: free it if the tail cannot be made.
         try {
-            Tail = new CDoubleLinkNode<T>();
-        } catch (const std::bad_alloc&) {
+            Tail = GuardedNew<CDoubleLinkNode<T>>(overflow);
+        } catch (...) {
             delete Head;
-            throw ExceptionInfo("Class CDoubleLinkList:Constructor:Memory Overflow");
+            throw;
         }
         Head->Next = Tail;
         Tail->Prev = Head;
@@ -182,12 +178,8 @@ public:
         if (Current == Tail) {
             throw ExceptionInfo("Class DoubleListItr:Insert:Illegal Current Node");
         }
-        CDoubleLinkNode<T>* node;
-        try {
-            node = new CDoubleLinkNode<T>(value, Current, Current->Next);
-        } catch (const std::bad_alloc&) {
-            throw ExceptionInfo("Class DoubleListItr:Insert:Memory Overflow");
-        }
+        CDoubleLinkNode<T>* node = GuardedNew<CDoubleLinkNode<T>>(
+            "Class DoubleListItr:Insert:Memory Overflow", value, Current, Current->Next);
         Current->Next->Prev = node;
         Current->Next = node;
         Current = node;

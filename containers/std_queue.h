@@ -13,8 +13,7 @@
 #define QUORIN_CONTAINERS_STD_QUEUE_H
 
 #include "containers/exception_info.h"
-
-#include <new>
+#include "containers/guarded_new.h"
 
 /// A node of the ring.
 template <typename T> class QueueNode {
@@ -56,17 +55,14 @@ public:
     /// Makes an empty queue: allocates the front, then the rear sentinel, and
     /// links them into a ring of two.
     CStdQueue() : Front(nullptr), Rear(nullptr) {
-        try {
-            Front = new QueueNode<T>(nullptr, nullptr);
-        } catch (const std::bad_alloc&) {
-            throw ExceptionInfo("CStdQueue:Constructor:Memory Overflow");
-        }
+        const char* const overflow = "CStdQueue:Constructor:Memory Overflow";
+        Front = GuardedNew<QueueNode<T>>(overflow, nullptr, nullptr);
         // The front sentinel is ours by now: free it if the rear cannot be made.
         try {
-            Rear = new QueueNode<T>(Front, Front);
-        } catch (const std::bad_alloc&) {
+            Rear = GuardedNew<QueueNode<T>>(overflow, Front, Front);
+        } catch (...) {
             delete Front;
-            throw ExceptionInfo("CStdQueue:Constructor:Memory Overflow");
+            throw;
         }
         Front->Next = Rear;
         Front->Prev = Rear;
@@ -108,12 +104,8 @@ public:
     /// becomes the rear sentinel. A failed allocation changes nothing.
     /// Constant time.
     void EnQueue(const T& value) override {
-        QueueNode<T>* node;
-        try {
-            node = new QueueNode<T>(Rear->Next, Rear);
-        } catch (const std::bad_alloc&) {
-            throw ExceptionInfo("CStdQueue:EnQueue:Memory Overflow");
-        }
+        QueueNode<T>* node =
+            GuardedNew<QueueNode<T>>("CStdQueue:EnQueue:Memory Overflow", Rear->Next, Rear);
         try {
             Rear->Element = value;
         } catch (...) {

@@ -1,8 +1,6 @@
 #include "containers/uf_set.h"
 
-#include "containers/exception_info.h"
-
-#include <new>
+#include "containers/guarded_new.h"
 
 CStdUFSet::CStdUFSet(const CDoubleLinkList<char>& names) : Entries(nullptr), Size(0) {
     CDoubleListItr<char> itr = names.GetIterator();
@@ -10,11 +8,7 @@ CStdUFSet::CStdUFSet(const CDoubleLinkList<char>& names) : Entries(nullptr), Siz
     if (count == 0) {
         return;
     }
-    try {
-        Entries = new UFEntry[count];
-    } catch (const std::bad_alloc&) {
-        throw ExceptionInfo("Class CStdUFSet:Constructor:Memory Overflow");
-    }
+    Entries = GuardedNewArray<UFEntry>("Class CStdUFSet:Constructor:Memory Overflow", count);
     Size = count;
     itr.First();
     for (unsigned int i = 0; i < Size && itr.IsValid(); ++i, itr++) {

@@ -4,13 +4,13 @@
 
 #include "containers/double_link_list.h"
 #include "containers/exception_info.h"
+#include "containers/guarded_new.h"
 #include "containers/uf_set.h"
 
 #include <cstdint>
 #include <ctime>
-#include <iostream>
 #include <memory>
-#include <new>
+#include <ostream>
 
 namespace {
 
@@ -44,25 +44,13 @@ int FreshStamp(const StdVertex<NameType, WeightType>* vertices) {
     return static_cast<int>(stamp);
 }
 
-/// An array of \p count empty edge references, owned by the caller's holder so
-/// that it is released on every way out. Throws "Class
-/// StdGraph:GetMiniSpanningTree:Memory Overflow" when it cannot be allocated.
-template <class Edge>
-std::unique_ptr<Edge* []> NewEdgeArray(unsigned int count) {
-    try {
-        return std::unique_ptr<Edge*[]>(new Edge*[count]());
-    } catch (const std::bad_alloc&) {
-        throw ExceptionInfo("Class StdGraph:GetMiniSpanningTree:Memory Overflow");
-    }
-}
-
 } // namespace
 
 // Costs: gathering O(V + E); sorting as SortEdges; the walk O(V) per edge
 // examined for Find and Union, plus O(V) per edge taken for the lookups by
 // name of InsertEdge; copying as CopyGraph on the tree.
 template <class NameType, class WeightType>
-int StdGraph<NameType, WeightType>::GetMiniSpanningTree(StdGraph& tree) {
+int StdGraph<NameType, WeightType>::GetMiniSpanningTree(StdGraph& tree, std::ostream& out) {
     if (VertexCount == 0) {
         return 0;
     }
@@ -71,7 +59,8 @@ int StdGraph<NameType, WeightType>::GetMiniSpanningTree(StdGraph& tree) {
     CDoubleListItr<NameType> nameItr = names.GetIterator();
     const int stamp = FreshStamp(Vertices);
     const unsigned int count = static_cast<unsigned int>(EdgeCount);
-    std::unique_ptr<Edge*[]> edges = NewEdgeArray<Edge>(count);
+    std::unique_ptr<Edge*[]> edges(
+        GuardedNewArray<Edge*>("Class StdGraph:GetMiniSpanningTree:Memory Overflow", count));
 
     // Every edge lies in the lists of both its ends; the stamp keeps it from
     // being gathered twice. The array ends up in vertex order, each vertex's
@@ -97,8 +86,8 @@ int StdGraph<NameType, WeightType>::GetMiniSpanningTree(StdGraph& tree) {
         if (sets.Find(e->IVex->Data) != sets.Find(e->JVex->Data)) {
             local.InsertEdge(e->IVex->Data, e->JVex->Data, e->Weight);
             sets.Union(e->JVex->Data, e->IVex->Data);
-            std::cout << "Find a Link: " << e->IVex->Data << " with " << e->JVex->Data
-                      << " Cost:" << e->Weight << std::endl;
+            out << "Find a Link: " << e->IVex->Data << " with " << e->JVex->Data
+                << " Cost:" << e->Weight << std::endl;
         }
         // The local tree holds every vertex: V - 1 edges complete the tree.
         if (local.EdgeCount >= local.VertexCount - 1) {
@@ -110,4 +99,4 @@ int StdGraph<NameType, WeightType>::GetMiniSpanningTree(StdGraph& tree) {
     return 1;
 }
 
-template int StdGraph<char, int>::GetMiniSpanningTree(StdGraph<char, int>&);
+template int StdGraph<char, int>::GetMiniSpanningTree(StdGraph<char, int>&, std::ostream&);

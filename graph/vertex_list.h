@@ -1,23 +1,9 @@
 // What both graphs share: their vertex list (singly linked, in insertion
-// order, names unique) and the guarded allocation of their records.
+// order, names unique).
 #ifndef QUORIN_GRAPH_VERTEX_LIST_H
 #define QUORIN_GRAPH_VERTEX_LIST_H
 
-#include "containers/exception_info.h"
-
-#include <new>
-#include <utility>
-
-/// Allocates a record initialised with `fields`, in field order. When memory
-/// runs out, throws ExceptionInfo(`overflow`) instead of std::bad_alloc.
-template <class Record, class... Fields>
-Record* NewRecord(const char* overflow, Fields&&... fields) {
-    try {
-        return new Record{std::forward<Fields>(fields)...};
-    } catch (const std::bad_alloc&) {
-        throw ExceptionInfo(overflow);
-    }
-}
+#include "containers/guarded_new.h"
 
 /// The first vertex named `name` in the list that starts at `first`, or null.
 /// Costs O(V).
@@ -44,7 +30,7 @@ int AppendToVertexList(Vertex*& first, int& count, const NameType& name, const c
             return 0;
         }
     }
-    Vertex* vertex = NewRecord<Vertex>(overflow);
+    Vertex* vertex = GuardedNew<Vertex>(overflow);
     vertex->Data = name;
     *link = vertex;
     ++count;
