@@ -4,7 +4,7 @@
 #include "graph/std_directed_graph.h"
 #include "graph/traversal_forest.h"
 
-/// Prints every vertex once, as a forest of breadth-first trees; a vertex is
+/// Writes to \p out every vertex once, as a forest of breadth-first trees; a vertex is
 /// printed when it is put into the queue. The roots are tried in the order:
 /// \p start, the vertices after it, then the whole list once more from its
 /// head; an unreached root grows the next tree. A vertex's unreached heads are
@@ -15,14 +15,14 @@
 /// Costs O(V + E): each vertex is queued once and each out-list walked once.
 /// Allocates one queue node per vertex, besides the queue's two sentinels.
 template <class NameType, class WeightType>
-int StdDirtectedGraph<NameType, WeightType>::BFSTravel(const NameType& start) {
+int StdDirtectedGraph<NameType, WeightType>::BFSTravel(const NameType& start, std::ostream& out) {
     // Vertices whose out-arcs are still to be scanned, oldest first. Each
     // enters once, since it is marked when it is queued.
     CStdQueue<Vertex*> queue;
 
     return GrowForest(Vertices, start, [&](Vertex* root, unsigned int tree) {
         root->Flag = 1;
-        PrintVisit(tree, root->Data);
+        PrintVisit(out, tree, root->Data);
         queue.EnQueue(root);
         while (!queue.IsEmpty()) {
             Vertex* tail = queue.DeQueue();
@@ -34,7 +34,7 @@ int StdDirtectedGraph<NameType, WeightType>::BFSTravel(const NameType& start) {
                 Vertex* head = arc->HeadVex;
                 if (head->Flag == 0) {
                     head->Flag = 1;
-                    PrintVisit(tree, head->Data);
+                    PrintVisit(out, tree, head->Data);
                     queue.EnQueue(head);
                 }
             }
@@ -42,4 +42,4 @@ int StdDirtectedGraph<NameType, WeightType>::BFSTravel(const NameType& start) {
     });
 }
 
-template int StdDirtectedGraph<char, int>::BFSTravel(const char&);
+template int StdDirtectedGraph<char, int>::BFSTravel(const char&, std::ostream&);

@@ -4,7 +4,7 @@
 #include "graph/std_directed_graph.h"
 #include "graph/traversal_forest.h"
 
-/// Prints every vertex once, in pre-order, as a forest of depth-first trees.
+/// Writes to \p out every vertex once, in pre-order, as a forest of depth-first trees.
 /// The roots are tried in the order: \p start, the vertices after it, then the
 /// whole list once more from its head; an unreached root grows the next tree.
 /// Out-arcs are followed in out-list order. Returns the number of trees, or 0
@@ -15,7 +15,7 @@
 /// next arc of an out-list follows its TailLink instead of finding the arc
 /// again from FirstOut. Allocates one stack node per push.
 template <class NameType, class WeightType>
-int StdDirtectedGraph<NameType, WeightType>::DFSTravel(const NameType& start) {
+int StdDirtectedGraph<NameType, WeightType>::DFSTravel(const NameType& start, std::ostream& out) {
     // Arcs still to be followed, the next one on top. A popped arc is replaced
     // by its sibling, so the stack holds at most one arc per vertex of the
     // current path.
@@ -23,7 +23,7 @@ int StdDirtectedGraph<NameType, WeightType>::DFSTravel(const NameType& start) {
 
     return GrowForest(Vertices, start, [&](Vertex* root, unsigned int tree) {
         root->Flag = 1;
-        PrintVisit(tree, root->Data);
+        PrintVisit(out, tree, root->Data);
         if (root->FirstOut != nullptr) {
             arcs.Push(root->FirstOut);
         }
@@ -37,7 +37,7 @@ int StdDirtectedGraph<NameType, WeightType>::DFSTravel(const NameType& start) {
             Vertex* head = arc->HeadVex;
             if (head->Flag == 0) {
                 head->Flag = 1;
-                PrintVisit(tree, head->Data);
+                PrintVisit(out, tree, head->Data);
                 if (head->FirstOut != nullptr) {
                     arcs.Push(head->FirstOut);
                 }
@@ -46,4 +46,4 @@ int StdDirtectedGraph<NameType, WeightType>::DFSTravel(const NameType& start) {
     });
 }
 
-template int StdDirtectedGraph<char, int>::DFSTravel(const char&);
+template int StdDirtectedGraph<char, int>::DFSTravel(const char&, std::ostream&);

@@ -112,46 +112,5 @@ int StdGraph<NameType, WeightType>::GetMiniPathTree(
     return 1;
 }
 
-// A vertex is no edge's both ends, so SetWeight(a, a, w) finds no edge (GetEdge
-// of a vertex with itself would answer its first edge) and adds none: 0.
-// Costs O(V + d(first)).
-template <class NameType, class WeightType>
-int StdGraph<NameType, WeightType>::SetWeight(const NameType& first, const NameType& second,
-                                              WeightType weight) {
-    Vertex* u = FindVertex(first);
-    Vertex* v = FindVertex(second);
-    if (u == nullptr || v == nullptr) {
-        return 0;
-    }
-    Edge* edge = u != v ? GetEdge(u, v) : nullptr;
-    if (edge != nullptr) {
-        edge->Weight = weight;
-        return 1;
-    }
-    InsertEdge(first, second, weight);
-    return 0;
-}
-
-// The arc is looked up in the in-list of the head. Costs O(V + in(head) +
-// out(tail)).
-template <class NameType, class WeightType>
-int StdDirtectedGraph<NameType, WeightType>::SetArcWeight(const NameType& tail,
-                                                          const NameType& head, WeightType weight) {
-    Vertex* from = FindVertex(tail);
-    Vertex* to = FindVertex(head);
-    if (from == nullptr || to == nullptr) {
-        return 0;
-    }
-    Arc* arc = GetInArc(from, to);
-    if (arc != nullptr) {
-        arc->Weight = weight;
-        return 1;
-    }
-    InsertEdge(tail, head, weight);
-    return 0;
-}
-
 template int StdGraph<char, int>::GetMiniPathTree(const char&, StdGraph<char, int>&,
                                                   StdDirtectedGraph<char, int>&);
-template int StdGraph<char, int>::SetWeight(const char&, const char&, int);
-template int StdDirtectedGraph<char, int>::SetArcWeight(const char&, const char&, int);

@@ -1,16 +1,16 @@
 #include "graph/print_list.h"
 
-#include <iostream>
+#include <ostream>
 
-std::ostream& PrintList(CDoubleLinkList<char>& list) {
+std::ostream& PrintList(CDoubleLinkList<char>& list, std::ostream& out) {
     if (list.IsEmpty()) {
-        return std::cout << "<Empty>";
+        return out << "<Empty>";
     }
-    std::cout << "{";
+    out << "{";
     // The iterator starts on the first element and leaves the list at its
     // tail sentinel, where IsValid answers 0.
     for (CDoubleListItr<char> itr = list.GetIterator(); itr.IsValid(); ++itr) {
-        std::cout << itr() << ",";
+        out << itr() << ",";
     }
-    return std::cout << "<end>}";
+    return out << "<end>}";
 }

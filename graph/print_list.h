@@ -4,12 +4,12 @@
 
 #include "containers/double_link_list.h"
 
-#include <ostream>
+#include <iostream>
 
-/// Writes \p list to std::cout: "<Empty>" when it holds nothing, otherwise
+/// Writes \p list to \p out: "<Empty>" when it holds nothing, otherwise
 /// "{", each name followed by ",", then "<end>}" (so {A,B,<end>}). Writes no
-/// end of line and answers std::cout, on which the caller ends the line.
+/// end of line and answers \p out, on which the caller ends the line.
 /// Costs O(length of the list); allocates nothing.
-std::ostream& PrintList(CDoubleLinkList<char>& list);
+std::ostream& PrintList(CDoubleLinkList<char>& list, std::ostream& out = std::cout);
 
 #endif

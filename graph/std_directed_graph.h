@@ -12,6 +12,7 @@
 #include "containers/exception_info.h"
 #include "graph/vertex_list.h"
 
+#include <iostream>
 #include <utility>
 
 template <class NameType, class WeightType> struct StdVector;
@@ -140,8 +141,8 @@ public:
                 inEnd = &(*inEnd)->HeadLink;
             }
         }
-        Arc* arc = NewRecord<Arc>("Class StdDirtectedGraph:InsertEdge:Memory Overflow", nullptr,
-                                  nullptr, 0, tail, head, weight);
+        Arc* arc = GuardedNew<Arc>("Class StdDirtectedGraph:InsertEdge:Memory Overflow", nullptr,
+                                   nullptr, 0, tail, head, weight);
         *outEnd = arc;
         *inEnd = arc;
         ++EdgeCount;
@@ -188,6 +189,26 @@ public:
         return const_cast<Arc*>(std::as_const(*this).GetInArc(tail, head));
     }
 
+    /// Sets the weight of the arc \p tail → \p head to \p weight and returns
+    /// 1; adds the arc and returns 0 when there is none; returns 0 and changes
+    /// nothing when a name is missing. The arc is looked up in the in-list of
+    /// the head. Costs O(V + in(head) + out(tail)). Throws InsertEdge's "Memory
+    /// Overflow" when a new arc cannot be allocated, with the graph unchanged.
+    int SetArcWeight(const NameType& tail, const NameType& head, WeightType weight) {
+        Vertex* from = FindVertex(tail);
+        Vertex* to = FindVertex(head);
+        if (from == nullptr || to == nullptr) {
+            return 0;
+        }
+        Arc* arc = GetInArc(from, to);
+        if (arc != nullptr) {
+            arc->Weight = weight;
+            return 1;
+        }
+        InsertEdge(from, to, weight);
+        return 0;
+    }
+
     /// Frees every vertex and arc and leaves the graph empty with both counts
     /// 0. An arc goes with the first of its ends in vertex order (a self-loop
     /// once, with its vertex); a vertex's in-arcs go before its out-arcs.
@@ -218,25 +239,21 @@ public:
     // The demonstrations' algorithms. Each lives in a source file of its own
     // under graph/ and is instantiated there for <char, int>.
 
-    /// Prints the depth-first traversal forest from \p start, one "Tree:#"
-    /// line per vertex. Returns the number of trees, or 0 (printing nothing)
-    /// when there is no vertex \p start. Leaves Flag set. (dfs_travel.cpp)
-    int DFSTravel(const NameType& start);
+    /// Writes the depth-first traversal forest from \p start to \p out, one
+    /// "Tree:#" line per vertex. Returns the number of trees, or 0 (printing
+    /// nothing) when there is no vertex \p start. Leaves Flag set.
+    /// (dfs_travel.cpp)
+    int DFSTravel(const NameType& start, std::ostream& out = std::cout);
 
-    /// Prints the breadth-first traversal forest from \p start; otherwise as
-    /// DFSTravel. (bfs_travel.cpp)
-    int BFSTravel(const NameType& start);
+    /// Writes the breadth-first traversal forest from \p start to \p out;
+    /// otherwise as DFSTravel. (bfs_travel.cpp)
+    int BFSTravel(const NameType& start, std::ostream& out = std::cout);
 
-    /// Prints the strongly connected components (Kosaraju's two passes), each
-    /// as a "StronglyConnectedGraph#" line and its names, and returns their
-    /// number; 0 for a graph without vertices. Leaves Flag set.
+    /// Writes the strongly connected components (Kosaraju's two passes) to
+    /// \p out, each as a "StronglyConnectedGraph#" line and its names, and
+    /// returns their number; 0 for a graph without vertices. Leaves Flag set.
     /// (strongly_connected.cpp)
-    int GetStronglyConnectedGraphs();
-
-    /// Sets the weight of the arc \p tail → \p head to \p weight and returns
-    /// 1; adds the arc and returns 0 when there is none; returns 0 and changes
-    /// nothing when a name is missing. (dijkstra.cpp)
-    int SetArcWeight(const NameType& tail, const NameType& head, WeightType weight);
+    int GetStronglyConnectedGraphs(std::ostream& out = std::cout);
 };
 
 #endif

@@ -12,6 +12,7 @@
 #include "containers/exception_info.h"
 #include "graph/vertex_list.h"
 
+#include <iostream>
 #include <utility>
 
 template <class NameType, class WeightType> struct StdEdge;
@@ -151,8 +152,8 @@ public:
         if (u == v) {
             return 0;
         }
-        Edge* edge = NewRecord<Edge>("Class StdGraph:InsertEdge:Memory Overflow", nullptr, nullptr,
-                                     0, u, v, weight);
+        Edge* edge = GuardedNew<Edge>("Class StdGraph:InsertEdge:Memory Overflow", nullptr, nullptr,
+                                      0, u, v, weight);
         *uEnd = edge;
         *vEnd = edge;
         ++EdgeCount;
@@ -219,6 +220,28 @@ public:
         return 1;
     }
 
+    /// Sets the weight of the edge joining \p first and \p second to \p weight
+    /// and returns 1; adds the edge (first, second, weight) and returns 0 when
+    /// there is none; returns 0 and changes nothing when a name is missing. No
+    /// edge joins a vertex with itself, so SetWeight(a, a, w) finds none (GetEdge
+    /// of a vertex with itself would answer its first edge) and adds none.
+    /// Costs O(V + d(first)). Throws InsertEdge's "Memory Overflow" when a new
+    /// edge cannot be allocated, with the graph unchanged.
+    int SetWeight(const NameType& first, const NameType& second, WeightType weight) {
+        Vertex* u = FindVertex(first);
+        Vertex* v = FindVertex(second);
+        if (u == nullptr || v == nullptr) {
+            return 0;
+        }
+        Edge* edge = u != v ? GetEdge(u, v) : nullptr;
+        if (edge != nullptr) {
+            edge->Weight = weight;
+            return 1;
+        }
+        InsertEdge(u, v, weight);
+        return 0;
+    }
+
     /// Makes \p destination a copy of \p source and returns it: the same
     /// vertex order, names, edge orientations, weights and counts, with Flag
     /// and Mark 0. The edges are inserted as the walk meets them, vertex by
@@ -275,11 +298,11 @@ public:
     // The demonstrations' algorithms. Each lives in a source file of its own
     // under graph/ and is instantiated there for <char, int>.
 
-    /// Kruskal's minimum spanning forest: prints one "Find a Link: " line per
-    /// edge taken and copies the forest into \p tree. Returns 0 (and leaves
+    /// Kruskal's minimum spanning forest: writes one "Find a Link: " line per
+    /// edge taken to \p out and copies the forest into \p tree. Returns 0 (and leaves
     /// \p tree alone) when the graph has no vertex, else 1. Overwrites every
     /// edge's Mark; nothing else in the graph changes. (kruskal.cpp)
-    int GetMiniSpanningTree(StdGraph& tree);
+    int GetMiniSpanningTree(StdGraph& tree, std::ostream& out = std::cout);
 
     /// Dijkstra's shortest paths from \p start: fills \p distances with every
     /// vertex and an edge start–x weighted with the length of the shortest
@@ -288,12 +311,6 @@ public:
     /// vertex \p start, else 1. Changes nothing in this graph. (dijkstra.cpp)
     int GetMiniPathTree(const NameType& start, StdGraph& distances,
                         StdDirtectedGraph<NameType, WeightType>& pathTree);
-
-    /// Sets the weight of the edge joining \p first and \p second to \p weight
-    /// and returns 1; adds the edge (first, second, weight) and returns 0 when
-    /// there is none; returns 0 and changes nothing when a name is missing.
-    /// (dijkstra.cpp)
-    int SetWeight(const NameType& first, const NameType& second, WeightType weight);
 };
 
 #endif

@@ -5,7 +5,7 @@
 #include "graph/print_list.h"
 #include "graph/std_directed_graph.h"
 
-#include <iostream>
+#include <ostream>
 
 /// Prints each strongly connected component as "StronglyConnectedGraph#<n>"
 /// and its names as PrintList writes them, and returns the number of
@@ -21,7 +21,7 @@
 /// head. Allocates the sentinels of four lists and one node per push or
 /// append: 8 + 3V + 2E allocations in all.
 template <class NameType, class WeightType>
-int StdDirtectedGraph<NameType, WeightType>::GetStronglyConnectedGraphs() {
+int StdDirtectedGraph<NameType, WeightType>::GetStronglyConnectedGraphs(std::ostream& out) {
     // Arcs still to be followed, the next one on top; empty between the
     // passes. A popped arc is replaced by its sibling, so it holds at most one
     // arc per vertex of the current path.
@@ -108,12 +108,12 @@ int StdDirtectedGraph<NameType, WeightType>::GetStronglyConnectedGraphs() {
             }
         }
         ++components;
-        std::cout << "StronglyConnectedGraph#" << components << std::endl;
-        PrintList(names) << std::endl;
+        out << "StronglyConnectedGraph#" << components << std::endl;
+        PrintList(names, out) << std::endl;
         names.Clear();
         namesEnd.MoveToHead();
     }
     return static_cast<int>(components);
 }
 
-template int StdDirtectedGraph<char, int>::GetStronglyConnectedGraphs();
+template int StdDirtectedGraph<char, int>::GetStronglyConnectedGraphs(std::ostream&);

@@ -3,11 +3,13 @@
 #ifndef QUORIN_GRAPH_TRAVERSAL_FOREST_H
 #define QUORIN_GRAPH_TRAVERSAL_FOREST_H
 
-#include <iostream>
+#include <ostream>
 
-/// Prints the line of a reached vertex: "Tree:#<tree> visited vertex: <name>".
-template <class NameType> void PrintVisit(unsigned int tree, const NameType& name) {
-    std::cout << "Tree:#" << tree << " visited vertex: " << name << std::endl;
+/// Writes the line of a reached vertex to \p out: "Tree:#<tree> visited
+/// vertex: <name>".
+template <class NameType>
+void PrintVisit(std::ostream& out, unsigned int tree, const NameType& name) {
+    out << "Tree:#" << tree << " visited vertex: " << name << std::endl;
 }
 
 /// Clears every Flag of the vertex list starting at \p vertices, then grows a

@@ -5,13 +5,14 @@
 #define QUORIN_TESTS_CONTAINERS_CONTAINER_TEST_SUPPORT_H
 
 #include "containers/exception_info.h"
-#include "tests/support/alloc_failure.h"
+#include "tests/support/fail_each_allocation.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 namespace container_test {
 
@@ -103,45 +104,23 @@ template <typename Op> std::string ThrownText(Op&& op) {
     return "<no exception>";
 }
 
-/// Runs `op` with its n-th allocation failing, for n = 1, 2, ... until it
-/// completes without a failure, and answers how many runs failed. After every
-/// failed run it expects exactly `text` to have been thrown, no block left
-/// allocated by the run, and calls `unchanged` to check the container.
+/// Runs `op` with each of its allocations failing in turn (see
+/// TextsAtEachAllocation) and answers how many runs failed. After every failed
+/// run it expects exactly `text` to have been thrown and calls `unchanged` to
+/// check the container.
 template <typename Op, typename Check>
 int FailEachAllocation(const char* text, Op op, Check unchanged) {
-    int failures = 0;
-    for (unsigned long n = 1; n <= 20; ++n) {
-        const long before = alloc_failure::Outstanding();
-        // Nothing in this block may allocate but `op`: the caught text is
-        // copied into a fixed array, not a string.
-        ExceptionInfo caught("<no exception>");
-        {
-            alloc_failure::ScopedFailAt failAt(n);
-            try {
-                op();
-            } catch (const ExceptionInfo& e) {
-                caught = e;
-            } catch (...) {
-                caught = ExceptionInfo("<other exception>");
+    const std::vector<std::string> texts = alloc_failure::TextsAtEachAllocation(
+        [&](unsigned long n) {
+            const ExceptionInfo thrown = alloc_failure::ThrownWhenFailingAt(n, op);
+            if (thrown.Message[0] != '\0') {
+                EXPECT_STREQ(text, thrown.Message) << "allocation " << n;
+                unchanged();
             }
-        }
-        if (!alloc_failure::Fired()) {
-            if (n == 1) {
-                // Every operation tested here allocates, so the first run must
-                // fail. valgrind replaces the test binary's allocator unless
-                // run with --soname-synonyms=somalloc=nouserintercepts.
-                ADD_FAILURE() << "allocation failures are not being injected";
-            }
-            EXPECT_STREQ("<no exception>", caught.Message);
-            return failures;
-        }
-        ++failures;
-        EXPECT_STREQ(text, caught.Message) << "allocation " << n;
-        EXPECT_EQ(before, alloc_failure::Outstanding()) << "allocation " << n << " leaked";
-        unchanged();
-    }
-    ADD_FAILURE() << "the operation never completed";
-    return failures;
+            return thrown;
+        },
+        false);
+    return static_cast<int>(texts.size());
 }
 
 } // namespace container_test

@@ -4,7 +4,7 @@
 #include "tests/graph/directed_test_support.h"
 
 #include "containers/exception_info.h"
-#include "tests/support/alloc_failure.h"
+#include "tests/support/fail_each_allocation.h"
 #include "tests/support/stream_capture.h"
 
 #include <gtest/gtest.h>
@@ -22,39 +22,23 @@ const char kInsert[] = "Class DoubleListItr:Insert:Memory Overflow";
 const char kQueueConstructor[] = "CStdQueue:Constructor:Memory Overflow";
 const char kEnQueue[] = "CStdQueue:EnQueue:Memory Overflow";
 
-// Runs `run` with its n-th allocation failing, for n = 1, 2, ... until it
-// completes, and answers the texts thrown, one per failing n. Every failed run
-// must leave no block allocated and have printed a beginning of what the
-// complete run prints, which must equal `complete`.
-std::vector<std::string> FailEachAllocation(const std::function<void()>& run,
+// Runs `run` with each of its allocations failing in turn (see
+// TextsAtEachAllocation) and answers the texts thrown. Every failed run must
+// have printed a beginning of what the complete run prints, which must equal
+// `complete`.
+std::vector<std::string> FailEachAllocation(const std::function<void(std::ostream&)>& run,
                                             const std::string& complete) {
-    std::vector<std::string> thrown;
-    for (unsigned long n = 1; n <= 200; ++n) {
-        StdoutCapture cap; // reserves its buffer here, before the baseline
-        const long before = alloc_failure::Outstanding();
-        ExceptionInfo caught("<no exception>");
-        {
-            alloc_failure::ScopedFailAt failAt(n);
-            try {
-                run();
-            } catch (const ExceptionInfo& e) {
-                caught = e;
-            } catch (...) {
-                caught = ExceptionInfo("<other exception>");
-            }
-        }
-        EXPECT_EQ(before, alloc_failure::Outstanding()) << "allocation " << n << " leaked";
-        if (!alloc_failure::Fired()) {
-            EXPECT_STREQ(caught.Message, "<no exception>");
+    return alloc_failure::TextsAtEachAllocation([&](unsigned long n) {
+        OutputCapture cap;
+        const ExceptionInfo thrown = alloc_failure::ThrownWhenFailingAt(n, [&] { run(cap.Out()); });
+        if (thrown.Message[0] == '\0') {
             EXPECT_EQ(cap.Text(), complete);
-            return thrown;
+        } else {
+            EXPECT_EQ(complete.compare(0, cap.Text().size(), cap.Text()), 0)
+                << "allocation " << n << " printed: " << cap.Text();
         }
-        thrown.push_back(caught.Message);
-        EXPECT_EQ(complete.compare(0, cap.Text().size(), cap.Text()), 0)
-            << "allocation " << n << " printed: " << cap.Text();
-    }
-    ADD_FAILURE() << "the run never completed";
-    return thrown;
+        return thrown;
+    });
 }
 
 // `count` copies of `text` after `head`.
@@ -68,7 +52,8 @@ std::vector<std::string> Texts(std::vector<std::string> head, int count, const c
 TEST(DirectedAllocFailure, DepthFirst) {
     Graph g;
     Build(g, "PQRST", "PQ PR QS RS SP TP");
-    const auto thrown = FailEachAllocation([&] { g.DFSTravel('T'); }, ForestText("TPQSR"));
+    const auto thrown =
+        FailEachAllocation([&](std::ostream& out) { g.DFSTravel('T', out); }, ForestText("TPQSR"));
     EXPECT_EQ(thrown, Texts({kListConstructor, kListConstructor}, 6, kInsert));
 }
 
@@ -76,7 +61,8 @@ TEST(DirectedAllocFailure, DepthFirst) {
 TEST(DirectedAllocFailure, BreadthFirst) {
     Graph g;
     Build(g, "PQRST", "PQ PR QS RS SP TP");
-    const auto thrown = FailEachAllocation([&] { g.BFSTravel('T'); }, ForestText("TPQRS"));
+    const auto thrown =
+        FailEachAllocation([&](std::ostream& out) { g.BFSTravel('T', out); }, ForestText("TPQRS"));
     EXPECT_EQ(thrown, Texts({kQueueConstructor, kQueueConstructor}, 5, kEnQueue));
 }
 
@@ -86,7 +72,8 @@ TEST(DirectedAllocFailure, StronglyConnected) {
     Graph g;
     Build(g, "PQRSTUVW", "PQ QR RP QS ST TU US VU VW WV");
     const auto thrown =
-        FailEachAllocation([&] { g.GetStronglyConnectedGraphs(); }, ComponentsText("VW|PRQ|SUT"));
+        FailEachAllocation([&](std::ostream& out) { g.GetStronglyConnectedGraphs(out); },
+                           ComponentsText("VW|PRQ|SUT"));
     EXPECT_EQ(thrown, Texts(std::vector<std::string>(8, kListConstructor), 44, kInsert));
 }
 

@@ -190,14 +190,14 @@ void CheckForestShape(const RandomGraph& r, int start, const std::string& text, 
 TEST(DirectedCrossCheck, TraversalsFromEveryStart) {
     for (unsigned seed = 1; seed <= kGraphs; ++seed) {
         RandomGraph r(seed);
-        StdoutCapture cap;
+        OutputCapture cap;
         for (int start = 0; start < r.Size(); ++start) {
             for (Traversal op : {kDepthFirst, kBreadthFirst}) {
                 const bool depth = op == kDepthFirst;
                 SCOPED_TRACE("seed " + std::to_string(seed) + ", start " + r.names[start] +
                              (depth ? ", depth-first" : ", breadth-first"));
                 const std::size_t before = cap.Text().size();
-                const int trees = (r.g.*op)(r.names[start]);
+                const int trees = (r.g.*op)(r.names[start], cap.Out());
                 const std::string text = cap.Text().substr(before);
                 CheckForestShape(r, start, text, trees);
                 EXPECT_EQ(text, ReferenceForest(r, start, depth));
@@ -215,8 +215,8 @@ TEST(DirectedCrossCheck, ComponentsAreMutualReachabilityClasses) {
     for (unsigned seed = 1; seed <= kGraphs; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         RandomGraph r(seed);
-        StdoutCapture cap;
-        const int count = r.g.GetStronglyConnectedGraphs();
+        OutputCapture cap;
+        const int count = r.g.GetStronglyConnectedGraphs(cap.Out());
         const std::vector<std::string> lines = Lines(cap.Text());
         ASSERT_EQ(lines.size() % 2, 0u);
         ASSERT_EQ(static_cast<int>(lines.size() / 2), count);

@@ -74,7 +74,7 @@ inline std::string ComponentsText(const std::string& components) {
 }
 
 /// The two traversals, as pointers to the operations.
-using Traversal = int (Graph::*)(const char&);
+using Traversal = int (Graph::*)(const char&, std::ostream&);
 inline const Traversal kDepthFirst = &Graph::DFSTravel;
 inline const Traversal kBreadthFirst = &Graph::BFSTravel;
 

@@ -1,5 +1,6 @@
 #include "graph/std_directed_graph.h"
 
+#include "tests/graph/undirected_test_support.h"
 #include "tests/support/alloc_failure.h"
 
 #include <gtest/gtest.h>
@@ -343,3 +344,40 @@ TEST(StdDirtectedGraphTest, BuildsTheCompleteDigraphOnEveryName) {
 }
 
 } // namespace
+
+// SetArcWeight, checked through the same description of the graph as the
+// algorithms' tests.
+namespace set_arc_weight_test {
+
+using Digraph = undirected_test::Digraph;
+using undirected_test::Describe;
+
+TEST(StdDirectedGraphSetArcWeight, ChangesOrAddsTheArc) {
+    Digraph g;
+    for (char name : {'A', 'B', 'C'}) {
+        ASSERT_EQ(g.InsertVertex(name), 1);
+    }
+    ASSERT_EQ(g.InsertEdge('A', 'B', 1), 1);
+    const struct {
+        char tail;
+        char head;
+        int weight;
+        int result;
+        const char* after;
+    } steps[] = {
+        {'A', 'B', 5, 1, "3/1 A>AB=5< B><AB=5 C><"},                   // existing arc
+        {'B', 'A', 2, 0, "3/2 A>AB=5<BA=2 B>BA=2<AB=5 C><"},           // the reverse is new
+        {'B', 'A', -4, 1, "3/2 A>AB=5<BA=-4 B>BA=-4<AB=5 C><"},        // and now exists
+        {'C', 'C', 0, 0, "3/3 A>AB=5<BA=-4 B>BA=-4<AB=5 C>CC=0<CC=0"}, // a self-loop
+        {'C', 'C', 3, 1, "3/3 A>AB=5<BA=-4 B>BA=-4<AB=5 C>CC=3<CC=3"},
+        {'A', 'X', 9, 0, "3/3 A>AB=5<BA=-4 B>BA=-4<AB=5 C>CC=3<CC=3"}, // missing name
+        {'X', 'A', 9, 0, "3/3 A>AB=5<BA=-4 B>BA=-4<AB=5 C>CC=3<CC=3"},
+    };
+    for (const auto& step : steps) {
+        EXPECT_EQ(g.SetArcWeight(step.tail, step.head, step.weight), step.result)
+            << step.tail << step.head;
+        EXPECT_EQ(Describe(g), step.after) << step.tail << step.head;
+    }
+}
+
+} // namespace set_arc_weight_test

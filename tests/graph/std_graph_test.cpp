@@ -1,5 +1,6 @@
 #include "graph/std_graph.h"
 
+#include "tests/graph/undirected_test_support.h"
 #include "tests/support/alloc_failure.h"
 
 #include <gtest/gtest.h>
@@ -458,3 +459,38 @@ TEST(StdGraphTest, BuildsTheCompleteGraphOnEveryName) {
 }
 
 } // namespace
+
+// SetWeight, checked through the same description of the graph as the
+// algorithms' tests.
+namespace set_weight_test {
+
+using Graph = undirected_test::Graph;
+using undirected_test::Describe;
+using undirected_test::Fill;
+
+TEST(StdGraphSetWeight, ChangesOrAddsTheEdge) {
+    Graph g;
+    Fill(g, "ABCD", {{'A', 'B', 1}, {'C', 'A', 2}});
+    const struct {
+        char first;
+        char second;
+        int weight;
+        int result;
+        const char* after;
+    } steps[] = {
+        {'A', 'B', 5, 1, "4/2 A:AB=5,CA=2 B:AB=5 C:CA=2 D:"},            // existing edge
+        {'A', 'C', -3, 1, "4/2 A:AB=5,CA=-3 B:AB=5 C:CA=-3 D:"},         // either order
+        {'D', 'B', 0, 0, "4/3 A:AB=5,CA=-3 B:AB=5,DB=0 C:CA=-3 D:DB=0"}, // added as named
+        {'A', 'X', 9, 0, "4/3 A:AB=5,CA=-3 B:AB=5,DB=0 C:CA=-3 D:DB=0"}, // missing name
+        {'X', 'A', 9, 0, "4/3 A:AB=5,CA=-3 B:AB=5,DB=0 C:CA=-3 D:DB=0"},
+        // No edge joins a vertex with itself, and none can be added.
+        {'A', 'A', 9, 0, "4/3 A:AB=5,CA=-3 B:AB=5,DB=0 C:CA=-3 D:DB=0"},
+    };
+    for (const auto& step : steps) {
+        EXPECT_EQ(g.SetWeight(step.first, step.second, step.weight), step.result)
+            << step.first << step.second;
+        EXPECT_EQ(Describe(g), step.after) << step.first << step.second;
+    }
+}
+
+} // namespace set_weight_test

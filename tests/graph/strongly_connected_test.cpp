@@ -34,8 +34,8 @@ TEST_P(DirectedComponents, PrintsComponentsInOrder) {
     Build(g, c.vertices, c.arcs);
     for (int call = 1; call <= 2; ++call) {
         SCOPED_TRACE("call " + std::to_string(call));
-        StdoutCapture cap;
-        EXPECT_EQ(g.GetStronglyConnectedGraphs(), c.count);
+        OutputCapture cap;
+        EXPECT_EQ(g.GetStronglyConnectedGraphs(cap.Out()), c.count);
         EXPECT_EQ(cap.Text(), ComponentsText(c.components));
         EXPECT_EQ(Flags(g), std::string(g.VertexCount, '2'));
     }
@@ -77,8 +77,8 @@ TEST(DirectedPrintList, WritesNamesWithoutLineEnd) {
         for (const char* name = c.names; *name != '\0'; ++name) {
             end.Insert(*name);
         }
-        StdoutCapture cap;
-        EXPECT_EQ(&PrintList(list), &std::cout);
+        OutputCapture cap;
+        EXPECT_EQ(&PrintList(list, cap.Out()), &cap.Out());
         EXPECT_EQ(cap.Text(), c.text);
     }
 }

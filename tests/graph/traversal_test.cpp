@@ -40,8 +40,8 @@ TEST_P(DirectedTraversal, PrintsEachVertexOnceInForestOrder) {
             const bool depth = op == kDepthFirst;
             SCOPED_TRACE(std::string(depth ? "depth-first" : "breadth-first") + ", round " +
                          std::to_string(round + 1));
-            StdoutCapture cap;
-            EXPECT_EQ((g.*op)(c.start), c.trees);
+            OutputCapture cap;
+            EXPECT_EQ((g.*op)(c.start, cap.Out()), c.trees);
             EXPECT_EQ(cap.Text(), ForestText(depth ? c.depthFirst : c.breadthFirst));
             EXPECT_EQ(Flags(g), allReached);
         }
@@ -88,8 +88,8 @@ TEST(DirectedTraversalMissingStart, PrintsNothingAndClearsFlags) {
         for (Vertex* v = g.Vertices; v != nullptr; v = v->Next) {
             v->Flag = 5;
         }
-        StdoutCapture cap;
-        EXPECT_EQ((g.*op)('Z'), 0);
+        OutputCapture cap;
+        EXPECT_EQ((g.*op)('Z', cap.Out()), 0);
         EXPECT_EQ(cap.Text(), "");
         EXPECT_EQ(Flags(g), "00000");
     }
@@ -98,8 +98,8 @@ TEST(DirectedTraversalMissingStart, PrintsNothingAndClearsFlags) {
 TEST(DirectedTraversalMissingStart, EmptyGraphPrintsNothing) {
     for (Traversal op : {kDepthFirst, kBreadthFirst}) {
         Graph g;
-        StdoutCapture cap;
-        EXPECT_EQ((g.*op)('A'), 0);
+        OutputCapture cap;
+        EXPECT_EQ((g.*op)('A', cap.Out()), 0);
         EXPECT_EQ(cap.Text(), "");
     }
 }

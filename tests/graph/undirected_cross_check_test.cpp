@@ -172,8 +172,8 @@ TEST(UndirectedCrossCheckTest, KruskalBuildsAMinimumSpanningForest) {
         Fill(g, r.names, r.edges);
         const std::string graph = Describe(g);
         Graph tree;
-        StdoutCapture cap;
-        ASSERT_EQ(g.GetMiniSpanningTree(tree), 1);
+        OutputCapture cap;
+        ASSERT_EQ(g.GetMiniSpanningTree(tree, cap.Out()), 1);
 
         const Forest forest = PrimForest(r);
         std::string vertices;
@@ -344,8 +344,8 @@ TEST_F(LargestGraph, KruskalTakesThePath) {
     ASSERT_EQ(graph_->VertexCount, 249);
     ASSERT_EQ(graph_->EdgeCount, 30876);
     Graph tree;
-    StdoutCapture cap;
-    ASSERT_EQ(graph_->GetMiniSpanningTree(tree), 1);
+    OutputCapture cap;
+    ASSERT_EQ(graph_->GetMiniSpanningTree(tree, cap.Out()), 1);
     std::vector<std::string> lines;
     for (std::size_t i = 0; i + 1 < names_.size(); ++i) {
         lines.push_back(std::string("Find a Link: ") + names_[i] + " with " + names_[i + 1] +

@@ -8,7 +8,7 @@
 #include "graph/std_graph.h"
 
 #include "containers/exception_info.h"
-#include "tests/support/alloc_failure.h"
+#include "tests/support/fail_each_allocation.h"
 
 #include <gtest/gtest.h>
 
@@ -89,40 +89,8 @@ inline std::vector<Edge*> EdgesOf(Graph& g) {
     return edges;
 }
 
-/// Runs \p code with the \p n-th allocation from now failing and answers the
-/// ExceptionInfo that passed out, or one with an empty text when none did. The
-/// answer is a plain value, so reading it allocates nothing.
-template <class Code> ExceptionInfo ThrownWhenFailingAt(unsigned long n, Code code) {
-    alloc_failure::ScopedFailAt fail(n);
-    try {
-        code();
-    } catch (const ExceptionInfo& error) {
-        return error;
-    }
-    return ExceptionInfo("");
-}
-
-/// Calls \p attempt(n) for n = 1, 2, ... until it returns an empty text, that
-/// is until the run under test completes; \p attempt arms the n-th allocation
-/// of that run through ThrownWhenFailingAt. Checks after every attempt that a
-/// text passed out exactly when the failure fired and that Outstanding() is
-/// back to its value before the attempt. Answers the texts in order, one per
-/// allocation of the run.
-template <class Attempt> std::vector<std::string> TextsAtEachAllocation(Attempt attempt) {
-    std::vector<std::string> texts;
-    for (unsigned long n = 1; n <= 10000; ++n) {
-        const long before = alloc_failure::Outstanding();
-        const ExceptionInfo thrown = attempt(n);
-        EXPECT_EQ(alloc_failure::Outstanding(), before) << "leak when allocation " << n << " fails";
-        EXPECT_EQ(thrown.Message[0] != '\0', alloc_failure::Fired()) << n;
-        if (thrown.Message[0] == '\0') {
-            return texts;
-        }
-        texts.push_back(thrown.Message);
-    }
-    ADD_FAILURE() << "the run never completed";
-    return texts;
-}
+using alloc_failure::TextsAtEachAllocation;
+using alloc_failure::ThrownWhenFailingAt;
 
 /// \p count copies of \p text, to write expected allocation sequences.
 inline std::vector<std::string> Times(int count, const std::string& text) {

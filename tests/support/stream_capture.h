@@ -1,9 +1,10 @@
-// Test helpers that point std::cout at a buffer of the test's own, so that
-// what the code under test prints can be compared in-process.
+// An output stream over a buffer of the test's own, so that what the code
+// under test writes can be compared in-process without allocating while it
+// writes.
 #ifndef QUORIN_TESTS_SUPPORT_STREAM_CAPTURE_H
 #define QUORIN_TESTS_SUPPORT_STREAM_CAPTURE_H
 
-#include <iostream>
+#include <ostream>
 #include <streambuf>
 #include <string>
 
@@ -29,23 +30,22 @@ private:
     std::string text_;
 };
 
-/// Sends std::cout to a ReservedOutput for its lifetime.
-class StdoutCapture {
+/// A stream that writes into a ReservedOutput; pass Out() to the code under
+/// test and compare Text() afterwards.
+class OutputCapture {
 public:
-    StdoutCapture() : old_(std::cout.rdbuf(&buffer_)) {}
-    ~StdoutCapture() {
-        std::cout.rdbuf(old_);
-        std::cout.clear();
-    }
-    StdoutCapture(const StdoutCapture&) = delete;
-    StdoutCapture& operator=(const StdoutCapture&) = delete;
+    explicit OutputCapture(std::size_t capacity = 1 << 20) : buffer_(capacity), out_(&buffer_) {}
+    OutputCapture(const OutputCapture&) = delete;
+    OutputCapture& operator=(const OutputCapture&) = delete;
 
-    /// Everything written to std::cout since the capture began.
+    std::ostream& Out() { return out_; }
+
+    /// Everything written to Out() so far.
     const std::string& Text() const { return buffer_.Text(); }
 
 private:
     ReservedOutput buffer_;
-    std::streambuf* old_;
+    std::ostream out_;
 };
 
 #endif
