@@ -3,26 +3,10 @@
 
 #include "app/console_platform.h"
 
-#include <cstdlib>
-#include <exception>
-#include <iostream>
+#include <istream>
+#include <ostream>
 
 namespace {
-
-// The handler that std::terminate ran before ours; ours hands over to it.
-std::terminate_handler previous_terminate_handler = nullptr;
-
-// An uncaught error ends the program through std::terminate, which does not
-// flush std::cout. Reads no longer flush before taking characters that were
-// typed or piped in ahead, so this shows what std::cout holds first: the
-// output then ends where it did when every read flushed.
-[[noreturn]] void FlushOutputThenTerminate() {
-    std::cout.flush();
-    if (previous_terminate_handler != nullptr) {
-        previous_terminate_handler();
-    }
-    std::abort();
-}
 
 // The bytes that the standard extractors skip in the classic locale, which
 // the program's streams keep.
@@ -30,55 +14,45 @@ bool IsWhiteSpace(int c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-// Shows what std::cout holds unless std::cin has a non-blank character
-// buffered, skipping the white space it has buffered on the way (the read
-// that follows would skip it too). A prompt must be on the screen before a
-// read waits for the user; a read that takes a character already typed or
-// piped in does not wait. Flushing before every read, as a tied std::cin
-// does, costs one write to the output per prompt: 62,001 of them for the
-// largest directed graph the dialog accepts.
-void ShowPromptIfInputMustWait() {
-    std::streambuf* in = std::cin.rdbuf();
-    while (in->in_avail() > 0) {
-        if (!IsWhiteSpace(in->sgetc())) {
+// Shows what `out` holds unless `in` has a non-blank character buffered,
+// skipping the white space it has buffered on the way (the read that follows
+// would skip it too). A prompt must be on the screen before a read waits for
+// the user; a read that takes a character already typed or piped in does not
+// wait, and flushing on every read would cost one write per prompt: tens of
+// thousands for the largest graphs the dialog accepts.
+void ShowPromptIfInputMustWait(std::istream& in, std::ostream& out) {
+    std::streambuf* buffer = in.rdbuf();
+    while (buffer->in_avail() > 0) {
+        if (!IsWhiteSpace(buffer->sgetc())) {
             return;
         }
-        in->sbumpc();
+        buffer->sbumpc();
     }
-    std::cout.flush();
+    out.flush();
 }
 
 } // namespace
 
-Console Console::ForStandardStreams() {
-    console_platform::PrepareStandardStreams();
-    // The standard streams keep buffers of their own instead of passing each
-    // character through C's stdio. The console layer flushes std::cout before
-    // it writes to the terminal itself.
-    std::ios::sync_with_stdio(false);
-    // The reads show the prompt themselves, only when they have to wait.
-    std::cin.tie(nullptr);
-    const std::terminate_handler previous = std::set_terminate(FlushOutputThenTerminate);
-    if (previous != FlushOutputThenTerminate) {
-        previous_terminate_handler = previous;
+bool KeySource::Pause(std::ostream& out) {
+    out << kPressAnyKey;
+    if (ReadKey(out) < 0) {
+        return false;
     }
-    const KeyOrigin origin =
-        console_platform::InputIsTerminal() ? KeyOrigin::Terminal : KeyOrigin::Stream;
-    return Console(origin, nullptr, console_platform::OutputIsTerminal());
+    out << std::endl;
+    return true;
+}
+
+int StreamKeys::ReadKey(std::ostream& out) {
+    ShowPromptIfInputMustWait(in_, out);
+    char c;
+    if (!(in_ >> c)) {
+        return -1;
+    }
+    return static_cast<unsigned char>(c);
 }
 
 char Console::ReadKey() {
-    if (origin_ == KeyOrigin::Stream) {
-        return ReadCharacter();
-    }
-    int key;
-    if (origin_ == KeyOrigin::Terminal) {
-        key = console_platform::ReadTerminalKey();
-    } else {
-        // The prompt before a key read has no line end; show it first.
-        std::cout.flush();
-        key = source_->ReadKey();
-    }
+    const int key = keys_.ReadKey(out_);
     if (key < 0) {
         throw EndOfInput{};
     }
@@ -86,37 +60,30 @@ char Console::ReadKey() {
 }
 
 void Console::ClearScreen() {
-    if (screen_is_terminal_) {
-        std::cout.flush();
-        console_platform::ClearTerminal();
+    if (clears_terminal_) {
+        console_platform::ClearTerminal(out_);
     }
 }
 
 void Console::Pause() {
-    if (origin_ == KeyOrigin::Terminal) {
-        if (!console_platform::PauseTerminal()) {
-            throw EndOfInput{};
-        }
-        return;
+    if (!keys_.Pause(out_)) {
+        throw EndOfInput{};
     }
-    std::cout << console_platform::kPressAnyKey;
-    ReadKey();
-    std::cout << std::endl;
 }
 
-char ReadCharacter() {
-    ShowPromptIfInputMustWait();
+char Console::ReadCharacter() {
+    ShowPromptIfInputMustWait(in_, out_);
     char c;
-    if (!(std::cin >> c)) {
+    if (!(in_ >> c)) {
         throw EndOfInput{};
     }
     return c;
 }
 
-std::string ReadWord() {
-    ShowPromptIfInputMustWait();
+std::string Console::ReadWord() {
+    ShowPromptIfInputMustWait(in_, out_);
     std::string word;
-    if (!(std::cin >> word)) {
+    if (!(in_ >> word)) {
         throw EndOfInput{};
     }
     return word;

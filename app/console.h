@@ -1,75 +1,90 @@
-// The console layer: everything the screens need from the console besides
-// writing to std::cout. Key reads come straight from the terminal when standard
-// input is one, and from the standard input stream otherwise; the screen is
-// cleared only when standard output is a terminal. Standard input running out
-// is reported by throwing EndOfInput, which only the program's top level
-// catches, so every graph and container is released on the way out.
+// The console layer: the one path of the program's input and output. A
+// Console is built over an input stream, an output stream and a key source;
+// the menu, the screens and the dialogs read and write only through the
+// console they are given. Input running out is reported by throwing
+// EndOfInput, which only the program's top level catches, so every graph and
+// container is released on the way out.
 #ifndef QUORIN_APP_CONSOLE_H
 #define QUORIN_APP_CONSOLE_H
 
+#include <iosfwd>
 #include <string>
 
-/// Thrown by every read that finds standard input ended or failed.
+/// Thrown by every read that finds the input ended or failed.
 struct EndOfInput {};
 
-/// Where key presses come from when they come neither from the terminal nor
-/// from the input stream: in-process runs of the program supply their own.
+/// The words in which the console asks for any key before it goes on.
+inline constexpr char kPressAnyKey[] = "Press any key to continue . . . ";
+
+/// Where single key presses come from: a terminal read without echo and
+/// without Enter, the input stream itself when input is piped, or a script
+/// of keys in tests.
 class KeySource {
 public:
     virtual ~KeySource() = default;
-    /// Takes one key press and returns its byte (0 to 255), or -1 when no
-    /// more keys will come.
-    virtual int ReadKey() = 0;
+
+    /// Shows what `out` holds once the key can be read, takes one key press
+    /// and returns its (first) byte, 0 to 255; a key that sends several bytes
+    /// counts as one press. Returns -1 when no more keys will come.
+    virtual int ReadKey(std::ostream& out) = 0;
+
+    /// Writes kPressAnyKey to `out`, takes one key press and ends the line.
+    /// Returns false, leaving the line open, when no key came. A Windows
+    /// console's "pause" does all three in its own words.
+    virtual bool Pause(std::ostream& out);
+};
+
+/// Key presses under the rules for piped input: each is the next non-blank
+/// character of the input stream.
+class StreamKeys : public KeySource {
+public:
+    /// `in` must outlive the key source.
+    explicit StreamKeys(std::istream& in) : in_(in) {}
+    int ReadKey(std::ostream& out) override;
+
+private:
+    std::istream& in_;
 };
 
 class Console {
 public:
-    /// A console for the process's own standard streams: key reads and screen
-    /// clears use the terminal where the stream is one. Sets the streams up
-    /// once, before any input or output: std::cin and std::cout keep their
-    /// own buffers, unsynchronised with C's stdio, and std::cin is not tied
-    /// to std::cout (the reads below show the prompt themselves); an uncaught
-    /// error flushes std::cout before the program ends.
-    static Console ForStandardStreams();
+    /// A console that reads lines and words from `in`, writes to `out` and
+    /// takes key presses from `keys`; all three must outlive it. With
+    /// `clears_terminal`, ClearScreen clears the terminal that `out` shows;
+    /// otherwise it writes nothing.
+    Console(std::istream& in, std::ostream& out, KeySource& keys, bool clears_terminal = false)
+        : in_(in), out_(out), keys_(keys), clears_terminal_(clears_terminal) {}
 
-    /// A console whose key reads take the next non-blank character of std::cin
-    /// and whose screen clears write nothing: the rules for piped input, used
-    /// by in-process runs of the program.
-    static Console Piped() { return Console(KeyOrigin::Stream, nullptr, false); }
+    Console(const Console&) = delete;
+    Console& operator=(const Console&) = delete;
 
-    /// A console whose key reads come from `keys`, apart from the input
-    /// stream, as a terminal's do; its screen clears write nothing. `keys`
-    /// must outlive the console.
-    static Console WithKeys(KeySource& keys) { return Console(KeyOrigin::Source, &keys, false); }
+    /// The stream every line, prompt and result is written to.
+    std::ostream& Out() { return out_; }
 
     /// Takes one key press without echo and without Enter and returns its
-    /// (first) byte; a key that sends several bytes counts as one press.
+    /// (first) byte. Throws EndOfInput when no more keys will come.
     char ReadKey();
 
-    /// Clears the screen and its scroll-back when standard output is a terminal.
+    /// Clears the screen and its scroll-back when the console shows a terminal.
     void ClearScreen();
 
-    /// Writes "Press any key to continue . . . ", takes one key, ends the line. On a Windows
-    /// console the command interpreter's "pause" does all three.
+    /// Asks for any key, takes one and ends the line. Throws EndOfInput when no
+    /// key came.
     void Pause();
 
+    /// Reads one non-blank character, skipping white space. Shows the prompt
+    /// first when the read has to wait for input. Throws EndOfInput.
+    char ReadCharacter();
+
+    /// Reads one word (a run of non-blank characters). Shows the prompt first
+    /// when the read has to wait for input. Throws EndOfInput.
+    std::string ReadWord();
+
 private:
-    enum class KeyOrigin { Stream, Terminal, Source };
-
-    Console(KeyOrigin origin, KeySource* source, bool screen_is_terminal)
-        : origin_(origin), source_(source), screen_is_terminal_(screen_is_terminal) {}
-
-    KeyOrigin origin_;
-    KeySource* source_; // used when origin_ is Source
-    bool screen_is_terminal_;
+    std::istream& in_;
+    std::ostream& out_;
+    KeySource& keys_;
+    bool clears_terminal_;
 };
-
-/// Reads one non-blank character from std::cin, skipping white space. Shows
-/// what std::cout holds first when the read has to wait for input.
-char ReadCharacter();
-
-/// Reads one word (a run of non-blank characters) from std::cin. Shows what
-/// std::cout holds first when the read has to wait for input.
-std::string ReadWord();
 
 #endif

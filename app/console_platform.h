@@ -4,14 +4,15 @@
 #ifndef QUORIN_APP_CONSOLE_PLATFORM_H
 #define QUORIN_APP_CONSOLE_PLATFORM_H
 
+#include "app/console.h"
+
+#include <iosfwd>
+
 namespace console_platform {
 
-/// The words in which the console asks for any key before it goes on.
-inline constexpr char kPressAnyKey[] = "Press any key to continue . . . ";
-
-/// Readies the standard streams for the program, once, before anything is read: where
-/// standard input is not a terminal, every byte of it must reach std::cin unchanged, as it
-/// does on POSIX. Calling it again changes nothing.
+/// Readies the process's standard streams, once, before anything is read:
+/// where standard input is not a terminal, every byte of it must reach
+/// std::cin unchanged, as it does on POSIX. Calling it again changes nothing.
 void PrepareStandardStreams();
 
 /// True when standard input is an interactive terminal.
@@ -20,19 +21,19 @@ bool InputIsTerminal();
 /// True when standard output is an interactive terminal.
 bool OutputIsTerminal();
 
-/// Shows what std::cout holds, then takes one key press from the terminal
-/// without echo and without Enter and returns its first byte (0 to 255), or -1 when the terminal
-/// has no more input. Reads the terminal directly, so nothing buffered in std::cin is taken. The
-/// terminal's settings are as before when it returns.
-int ReadTerminalKey();
+/// Key presses read from the terminal on standard input, without echo and
+/// without Enter. Reads the terminal directly, so nothing buffered in std::cin
+/// is taken. The terminal's settings are as before whenever a read returns,
+/// and are put back when a signal ends the program in the middle of one.
+class TerminalKeys : public KeySource {
+public:
+    int ReadKey(std::ostream& out) override;
+    bool Pause(std::ostream& out) override;
+};
 
-/// Clears the terminal's screen and scroll-back and moves the cursor home.
-void ClearTerminal();
-
-/// Shows what std::cout holds, asks for any key in the terminal's own way (kPressAnyKey), waits
-/// for one key press and ends the line. Returns false, leaving the line open, when the terminal
-/// has no more input.
-bool PauseTerminal();
+/// Shows what `out` holds, then clears the terminal's screen and scroll-back
+/// and moves the cursor home.
+void ClearTerminal(std::ostream& out);
 
 } // namespace console_platform
 

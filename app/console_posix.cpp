@@ -6,8 +6,7 @@
 
 #include <cerrno>
 #include <csignal>
-#include <cstdio>
-#include <iostream>
+#include <ostream>
 #include <termios.h>
 #include <unistd.h>
 
@@ -177,12 +176,12 @@ bool OutputIsTerminal() {
     return isatty(STDOUT_FILENO) == 1;
 }
 
-int ReadTerminalKey() {
+int TerminalKeys::ReadKey(std::ostream& out) {
     RawModeScope mode;
     // The prompt before a key read has no line end. Showing it only once the
     // terminal no longer echoes keeps a key pressed right away from being
     // echoed by the terminal.
-    std::cout.flush();
+    out.flush();
     int key = ReadByte();
     if (key >= 0 && mode.Active()) {
         SkipRestOfKey(key, mode);
@@ -190,20 +189,13 @@ int ReadTerminalKey() {
     return key;
 }
 
-void ClearTerminal() {
-    // Home, clear the screen, clear the scroll-back.
-    static const char kClear[] = "\x1b[H\x1b[2J\x1b[3J";
-    std::fwrite(kClear, 1, sizeof(kClear) - 1, stdout);
-    std::fflush(stdout);
+bool TerminalKeys::Pause(std::ostream& out) {
+    return KeySource::Pause(out);
 }
 
-bool PauseTerminal() {
-    std::cout << kPressAnyKey;
-    if (ReadTerminalKey() < 0) {
-        return false;
-    }
-    std::cout << std::endl;
-    return true;
+void ClearTerminal(std::ostream& out) {
+    // Home, clear the screen, clear the scroll-back.
+    out << "\x1b[H\x1b[2J\x1b[3J" << std::flush;
 }
 
 } // namespace console_platform

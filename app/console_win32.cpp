@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <io.h>
-#include <iostream>
+#include <ostream>
 
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
@@ -31,8 +31,8 @@ bool IsConsole(int descriptor) {
 
 // Runs a command of the command interpreter after showing what is pending on
 // standard output, so the command's output comes after the program's.
-void RunConsoleCommand(const char* command) {
-    std::cout.flush();
+void RunConsoleCommand(std::ostream& out, const char* command) {
+    out.flush();
     std::fflush(stdout);
     std::system(command);
 }
@@ -58,8 +58,8 @@ bool OutputIsTerminal() {
     return IsConsole(_fileno(stdout));
 }
 
-int ReadTerminalKey() {
-    std::cout.flush();
+int TerminalKeys::ReadKey(std::ostream& out) {
+    out.flush();
     std::fflush(stdout);
     int key = _getch();
     if (key == EOF) {
@@ -73,14 +73,14 @@ int ReadTerminalKey() {
     return key & 0xFF;
 }
 
-void ClearTerminal() {
-    RunConsoleCommand("cls");
+bool TerminalKeys::Pause(std::ostream& out) {
+    // The command prints kPressAnyKey, waits for a key and ends the line.
+    RunConsoleCommand(out, "pause");
+    return true;
 }
 
-bool PauseTerminal() {
-    // The command prints kPressAnyKey, waits for a key and ends the line.
-    RunConsoleCommand("pause");
-    return true;
+void ClearTerminal(std::ostream& out) {
+    RunConsoleCommand(out, "cls");
 }
 
 } // namespace console_platform

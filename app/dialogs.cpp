@@ -3,7 +3,7 @@
 #include "app/console.h"
 
 #include <climits>
-#include <iostream>
+#include <ostream>
 
 namespace {
 
@@ -27,42 +27,43 @@ int ParseWeight(const std::string& text, std::size_t i) {
 }
 
 // Both dialogs have the same texts and steps; only the graph differs.
-template <class Graph> int InputGraph(Graph& graph) {
+template <class Graph> int InputGraph(Console& console, Graph& graph) {
     graph.Clear();
-    std::cout << "Please input the Vertexs,Input # as finished" << std::endl;
+    std::ostream& out = console.Out();
+    out << "Please input the Vertexs,Input # as finished" << std::endl;
     int vertex_count = 0;
     for (;;) {
-        std::cout << "Vertex #" << vertex_count << ":";
-        char name = ReadCharacter();
+        out << "Vertex #" << vertex_count << ":";
+        char name = console.ReadCharacter();
         if (name == '#') {
             break;
         }
         if (graph.InsertVertex(name) == 1) {
             ++vertex_count;
         } else {
-            std::cout << "Vertex:" << name << " exist,input another one" << std::endl;
+            out << "Vertex:" << name << " exist,input another one" << std::endl;
         }
     }
     if (vertex_count == 0) {
-        std::cout << "No Vertex input,exit" << std::endl;
+        out << "No Vertex input,exit" << std::endl;
         return 0;
     }
 
-    std::cout << "Please input the Edges,Input # as finished" << std::endl;
-    std::cout << "Examples" << std::endl;
-    std::cout << "A,B,1<Enter>" << std::endl;
-    std::cout << "B,C,2<Enter>" << std::endl;
-    std::cout << "#<Enter>" << std::endl;
+    out << "Please input the Edges,Input # as finished" << std::endl;
+    out << "Examples" << std::endl;
+    out << "A,B,1<Enter>" << std::endl;
+    out << "B,C,2<Enter>" << std::endl;
+    out << "#<Enter>" << std::endl;
     int edge_count = 0;
     for (;;) {
-        std::cout << "Edge #" << edge_count << ":";
-        std::string word = ReadWord();
+        out << "Edge #" << edge_count << ":";
+        std::string word = console.ReadWord();
         if (word[0] == '#') {
             return 1;
         }
         EdgeWord edge;
         if (!ParseEdgeWord(word, edge)) {
-            std::cout << "Illegal Format,Re-input" << std::endl;
+            out << "Illegal Format,Re-input" << std::endl;
             continue;
         }
         switch (graph.InsertEdge(edge.first, edge.second, edge.weight)) {
@@ -70,10 +71,10 @@ template <class Graph> int InputGraph(Graph& graph) {
             ++edge_count;
             break;
         case 2:
-            std::cout << "Edge already exists,Re-input" << std::endl;
+            out << "Edge already exists,Re-input" << std::endl;
             break;
         default:
-            std::cout << "Illegal Edge,Re-input" << std::endl;
+            out << "Illegal Edge,Re-input" << std::endl;
             break;
         }
     }
@@ -91,10 +92,10 @@ bool ParseEdgeWord(const std::string& word, EdgeWord& edge) {
     return true;
 }
 
-int InputUndirectedGraph(UndirectedGraph& graph) {
-    return InputGraph(graph);
+int InputUndirectedGraph(Console& console, UndirectedGraph& graph) {
+    return InputGraph(console, graph);
 }
 
-int InputDirectedGraph(DirectedGraph& graph) {
-    return InputGraph(graph);
+int InputDirectedGraph(Console& console, DirectedGraph& graph) {
+    return InputGraph(console, graph);
 }

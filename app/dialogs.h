@@ -8,12 +8,15 @@
 
 #include <string>
 
-/// Empties `graph` and fills it from std::cin. Returns 0 when the vertex list
-/// was ended before any vertex was accepted, 1 otherwise.
-int InputUndirectedGraph(UndirectedGraph& graph);
+class Console;
 
-/// Empties `graph` and fills it with arcs from std::cin; see InputUndirectedGraph.
-int InputDirectedGraph(DirectedGraph& graph);
+/// Empties `graph` and fills it from what is typed at `console`. Returns 0
+/// when the vertex list was ended before any vertex was accepted, 1 otherwise.
+int InputUndirectedGraph(Console& console, UndirectedGraph& graph);
+
+/// Empties `graph` and fills it with arcs typed at `console`; see
+/// InputUndirectedGraph.
+int InputDirectedGraph(Console& console, DirectedGraph& graph);
 
 /// The parts of a well-formed edge word.
 struct EdgeWord {

@@ -1,8 +1,38 @@
-// Entry point of quorin-demos. Command-line arguments are ignored.
+// Entry point of quorin-demos: the console over the process's standard
+// streams, the program, and a clean end when an error reaches the top.
 #include "app/console.h"
+#include "app/console_platform.h"
 #include "app/menu.h"
+#include "containers/exception_info.h"
+
+#include <exception>
+#include <iostream>
 
 int main() {
-    Console console = Console::ForStandardStreams();
-    return RunProgram(console);
+    console_platform::PrepareStandardStreams();
+    // The standard streams keep buffers of their own instead of passing each
+    // character through C's stdio, and the reads show the prompt themselves,
+    // only when they have to wait, so std::cin is not tied to std::cout.
+    std::ios::sync_with_stdio(false);
+    std::cin.tie(nullptr);
+
+    StreamKeys piped_keys(std::cin);
+    console_platform::TerminalKeys terminal_keys;
+    KeySource& keys =
+        console_platform::InputIsTerminal() ? static_cast<KeySource&>(terminal_keys) : piped_keys;
+    Console console(std::cin, std::cout, keys, console_platform::OutputIsTerminal());
+    // An error that reaches the top (memory exhausted while a graph is typed
+    // in, for one) ends the program: what was written so far is shown, the
+    // error goes to standard error as one line, and the status is 1. The key
+    // reads have put the terminal's settings back by the time it gets here.
+    try {
+        return RunProgram(console);
+    } catch (const ExceptionInfo& error) {
+        std::cout.flush();
+        std::cerr << "quorin-demos: " << error.Message << std::endl;
+    } catch (const std::exception& error) {
+        std::cout.flush();
+        std::cerr << "quorin-demos: " << error.what() << std::endl;
+    }
+    return 1;
 }

@@ -2,8 +2,6 @@
 #ifndef QUORIN_APP_MENU_H
 #define QUORIN_APP_MENU_H
 
-#include <iosfwd>
-
 class Console;
 
 /// Runs the menu until the user chooses '0', then shows the farewell screen
@@ -12,10 +10,5 @@ class Console;
 /// just ends the wait. Errors of the graphs and containers (ExceptionInfo)
 /// pass out uncaught.
 int RunProgram(Console& console);
-
-/// Runs the program as above on the given streams: for the run, std::cin reads
-/// from `in`'s buffer and std::cout writes to `out`'s; both get their own
-/// buffers back afterwards, also when an error passes out.
-int RunProgram(std::istream& in, std::ostream& out, Console& console);
 
 #endif

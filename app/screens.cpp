@@ -4,66 +4,71 @@
 #include "app/console.h"
 #include "app/dialogs.h"
 
-#include <iostream>
+#include <ostream>
 
 namespace {
 
 void ShowTitleBlock(Console& console, const char* title) {
     console.ClearScreen();
-    std::cout << "========================================" << std::endl;
-    std::cout << title << std::endl;
-    std::cout << "========================================" << std::endl;
+    std::ostream& out = console.Out();
+    out << "========================================" << std::endl;
+    out << title << std::endl;
+    out << "========================================" << std::endl;
 }
 
 // Asks until the user names a vertex of `graph`; returns its name.
-template <class Graph> char AskStartVertex(Graph& graph) {
+template <class Graph> char AskStartVertex(Console& console, Graph& graph) {
+    std::ostream& out = console.Out();
     for (;;) {
-        std::cout << "Please input the Start Vertex:";
-        char start = ReadCharacter();
+        out << "Please input the Start Vertex:";
+        char start = console.ReadCharacter();
         if (graph.FindVertex(start) != nullptr) {
             return start;
         }
-        std::cout << start << "do not exist" << std::endl;
+        out << start << "do not exist" << std::endl;
     }
 }
 
 } // namespace
 
 void DemoStronglyConnected(Console& console) {
+    std::ostream& out = console.Out();
     DirectedGraph graph;
     ShowTitleBlock(console, "Quorin Get Strongly Spanning Graphs(Problem 1,2)");
-    std::cout << "Please Input a Directed Graph First:" << std::endl;
-    if (InputDirectedGraph(graph) == 0) {
+    out << "Please Input a Directed Graph First:" << std::endl;
+    if (InputDirectedGraph(console, graph) == 0) {
         return;
     }
-    const int total = graph.GetStronglyConnectedGraphs();
-    std::cout << "----------------------------------\n"
-              << "Total:" << total << std::endl;
+    const int total = graph.GetStronglyConnectedGraphs(out);
+    out << "----------------------------------\n"
+        << "Total:" << total << std::endl;
 }
 
 void DemoKruskal(Console& console) {
+    std::ostream& out = console.Out();
     UndirectedGraph graph;
     UndirectedGraph tree;
     ShowTitleBlock(console, "Quorin KRUSKAL algorithm Demo(Problem 1,3)");
-    std::cout << "Please Input a Undirected Graph First:" << std::endl;
-    if (InputUndirectedGraph(graph) == 0) {
+    out << "Please Input a Undirected Graph First:" << std::endl;
+    if (InputUndirectedGraph(console, graph) == 0) {
         return;
     }
-    std::cout << "Build MST..." << std::endl;
-    graph.GetMiniSpanningTree(tree);
+    out << "Build MST..." << std::endl;
+    graph.GetMiniSpanningTree(tree, out);
 }
 
 void DemoDijkstra(Console& console) {
+    std::ostream& out = console.Out();
     UndirectedGraph graph;
     UndirectedGraph distances;
     DirectedGraph path_tree;
     ShowTitleBlock(console, "Quorin Dijkstra algorithm Demo(Problem 1,4)");
-    std::cout << "Please Input a Undirected Graph First:" << std::endl;
-    if (InputUndirectedGraph(graph) == 0) {
+    out << "Please Input a Undirected Graph First:" << std::endl;
+    if (InputUndirectedGraph(console, graph) == 0) {
         return;
     }
-    const char start = AskStartVertex(graph);
-    std::cout << "Building mini path.." << std::endl;
+    const char start = AskStartVertex(console, graph);
+    out << "Building mini path.." << std::endl;
     graph.GetMiniPathTree(start, distances, path_tree);
 
     for (auto* target = graph.Vertices; target != nullptr; target = target->Next) {
@@ -74,25 +79,25 @@ void DemoDijkstra(Console& console) {
         auto* to = distances.FindVertex(target->Data);
         auto* edge = from != nullptr && to != nullptr ? distances.GetEdge(from, to) : nullptr;
         if (edge != nullptr) {
-            std::cout << start << "To" << target->Data << " costs" << edge->Weight << std::endl;
+            out << start << "To" << target->Data << " costs" << edge->Weight << std::endl;
         } else {
-            std::cout << "There is no path between " << start << " and " << target->Data
-                      << std::endl;
+            out << "There is no path between " << start << " and " << target->Data << std::endl;
         }
     }
 }
 
 void DemoTraversal(Console& console) {
+    std::ostream& out = console.Out();
     DirectedGraph graph;
     ShowTitleBlock(console, "Quorin DFS & BFS Demo(Problem 1,4)");
-    if (InputDirectedGraph(graph) == 0) {
+    if (InputDirectedGraph(console, graph) == 0) {
         return;
     }
-    const char start = AskStartVertex(graph);
-    std::cout << "DFS Traveling.." << std::endl;
-    graph.DFSTravel(start);
-    std::cout << std::endl;
-    std::cout << "BFS Traveling.." << std::endl;
-    graph.BFSTravel(start);
-    std::cout << std::endl;
+    const char start = AskStartVertex(console, graph);
+    out << "DFS Traveling.." << std::endl;
+    graph.DFSTravel(start, out);
+    out << std::endl;
+    out << "BFS Traveling.." << std::endl;
+    graph.BFSTravel(start, out);
+    out << std::endl;
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Checks the prompts of a session whose standard input is a pipe: each one
 is shown before the program waits for the next entry, and an error that ends
-the program uncaught still leaves every prompt written before it.
+the program (exhausted memory) still leaves every prompt written before it,
+reports itself as one line on standard error and ends with status 1.
 
 Usage: piped_prompts.py PROGRAM [PRELOAD_LIBRARY]
 The second case needs PRELOAD_LIBRARY (fail_vertex_allocation.c) and is
@@ -9,7 +10,6 @@ skipped without it.
 """
 import os
 import select
-import signal
 import subprocess
 import struct
 import sys
@@ -53,16 +53,16 @@ def prompts_shown_before_waiting(program):
 
 
 def uncaught_error_keeps_prompts(program, preload):
-    name = "uncaught error keeps the prompts"
+    name = "exhausted memory keeps the prompts"
     # The size of an undirected graph's vertex record: an int and a char,
     # padded to pointer alignment, then two pointers.
     vertex_size = 3 * struct.calcsize("P")
     env = dict(os.environ, LD_PRELOAD=preload, QUORIN_FAIL_SIZE=str(vertex_size))
     run = subprocess.run([program], input=b"2\nAB#\n", capture_output=True, env=env, timeout=10)
-    if run.returncode != -signal.SIGABRT:
-        return "%s: expected the program to abort, status %r" % (name, run.returncode)
-    if b"ExceptionInfo" not in run.stderr:
-        return "%s: no uncaught ExceptionInfo: %r" % (name, run.stderr[-200:])
+    if run.returncode != 1:
+        return "%s: expected exit status 1, got %r" % (name, run.returncode)
+    if run.stderr != b"quorin-demos: Class StdGraph:InsertVertex:Memory Overflow\n":
+        return "%s: standard error is %r" % (name, run.stderr[-200:])
     if not run.stdout.endswith(b"Please input the Vertexs,Input # as finished\nVertex #0:"):
         return "%s: the output ends %r" % (name, run.stdout[-80:])
     return None

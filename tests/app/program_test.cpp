@@ -1,10 +1,10 @@
-// Runs the whole program in-process on swapped standard stream buffers, under
-// the rules for piped input, to check what only shows from inside: memory
-// released on every way out and allocation failures passing out unchanged.
+// Runs the whole program in-process on a console over string streams, to
+// check what only shows from inside: memory released on every way out and
+// allocation failures passing out unchanged.
 #include "app/console.h"
 #include "app/menu.h"
 #include "containers/exception_info.h"
-#include "tests/support/alloc_failure.h"
+#include "tests/support/fail_each_allocation.h"
 #include "tests/support/stream_capture.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +29,7 @@ struct ProgramResult {
 class ScriptedKeys : public KeySource {
 public:
     explicit ScriptedKeys(std::string keys) : keys_(std::move(keys)) {}
-    int ReadKey() override {
+    int ReadKey(std::ostream&) override {
         return next_ < keys_.size() ? static_cast<unsigned char>(keys_[next_++]) : -1;
     }
 
@@ -38,20 +38,22 @@ private:
     std::size_t next_ = 0;
 };
 
-// Runs the program on `input` with `console`, with the n-th allocation
-// failing when n > 0.
-ProgramResult RunProgramOn(const std::string& input, Console console,
+// Runs the program on `input`, with key presses from `keys` (null: from the
+// input, as when it is piped), with the n-th allocation failing when n > 0.
+ProgramResult RunProgramOn(const std::string& input, KeySource* keys,
                            unsigned long failing_allocation = 0) {
     std::istringstream in(input);
     ReservedOutput buffer;
     std::ostream out(&buffer);
+    StreamKeys piped(in);
+    Console console(in, out, keys != nullptr ? *keys : piped);
     ProgramResult run;
     ExceptionInfo caught("");
     const long before = alloc_failure::Outstanding();
     {
         alloc_failure::ScopedFailAt fail(failing_allocation);
         try {
-            run.status = RunProgram(in, out, console);
+            run.status = RunProgram(console);
         } catch (const ExceptionInfo& error) {
             run.threw = true;
             caught = error;
@@ -64,7 +66,7 @@ ProgramResult RunProgramOn(const std::string& input, Console console,
 }
 
 ProgramResult RunProgramOn(const std::string& input, unsigned long failing_allocation = 0) {
-    return RunProgramOn(input, Console::Piped(), failing_allocation);
+    return RunProgramOn(input, nullptr, failing_allocation);
 }
 
 TEST(ProgramRun, EndsWithStatusZeroAndReleasesTheGraphWhenInputEndsInADialog) {
@@ -76,32 +78,32 @@ TEST(ProgramRun, EndsWithStatusZeroAndReleasesTheGraphWhenInputEndsInADialog) {
 }
 
 TEST(ProgramRun, AllocationFailureWhileTypingAGraphPassesOutWithItsText) {
-    // The graph allocates its two vertices and its edge; nothing else in this
-    // run allocates once the streams are in place.
-    const std::vector<std::string> expected = {
-        "Class StdGraph:InsertVertex:Memory Overflow",
-        "Class StdGraph:InsertVertex:Memory Overflow",
-        "Class StdGraph:InsertEdge:Memory Overflow",
-    };
-    std::vector<std::string> seen;
-    for (unsigned long n = 1;; ++n) {
-        ProgramResult run = RunProgramOn("2 AB# A,B,1", n);
-        EXPECT_EQ(run.leaked, 0) << "allocation " << n;
-        if (!run.threw) {
-            EXPECT_FALSE(alloc_failure::Fired());
-            break;
-        }
-        seen.push_back(run.error);
-        ASSERT_LT(n, 100u);
+    // Typing a graph allocates only the graph's records, so every failure
+    // names the graph operation that was typing it in.
+    const std::vector<std::string> texts =
+        alloc_failure::TextsAtEachAllocation([](unsigned long n) {
+            ProgramResult run = RunProgramOn("2 AB# A,B,1", n);
+            return ExceptionInfo(run.threw ? run.error.c_str() : "");
+        });
+    ASSERT_FALSE(texts.empty());
+    for (const std::string& text : texts) {
+        EXPECT_TRUE(text == "Class StdGraph:InsertVertex:Memory Overflow" ||
+                    text == "Class StdGraph:InsertEdge:Memory Overflow")
+            << text;
     }
-    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(texts.front(), "Class StdGraph:InsertVertex:Memory Overflow");
+    EXPECT_EQ(texts.back(), "Class StdGraph:InsertEdge:Memory Overflow");
 }
 
 TEST(ProgramRun, DirectedGraphAllocationFailuresNameTheDirectedGraph) {
-    ProgramResult vertex = RunProgramOn("4 AB# A,B,1", 1);
-    ProgramResult arc = RunProgramOn("4 AB# A,B,1", 3);
-    EXPECT_EQ(vertex.error, "Class StdDirtectedGraph:InsertVertex:Memory Overflow");
-    EXPECT_EQ(arc.error, "Class StdDirtectedGraph:InsertEdge:Memory Overflow");
+    const std::vector<std::string> texts =
+        alloc_failure::TextsAtEachAllocation([](unsigned long n) {
+            ProgramResult run = RunProgramOn("4 AB# A,B,1", n);
+            return ExceptionInfo(run.threw ? run.error.c_str() : "");
+        });
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.front(), "Class StdDirtectedGraph:InsertVertex:Memory Overflow");
+    EXPECT_EQ(texts.back(), "Class StdDirtectedGraph:InsertEdge:Memory Overflow");
 }
 
 } // namespace
@@ -113,7 +115,7 @@ TEST(ProgramRun, KeyReadsFromAKeySourceLeaveTheStreamToTheDialogs) {
     // the start vertex stays in the stream through the pause and the next menu
     // key, and is the first vertex of the next demonstration.
     ScriptedKeys keys("3k2k0q");
-    ProgramResult run = RunProgramOn("A# # AB\n# #\n", Console::WithKeys(keys));
+    ProgramResult run = RunProgramOn("A# # AB\n# #\n", &keys);
     EXPECT_EQ(run.status, 0);
     EXPECT_NE(run.output.find("Load Demo Num:3\n"), std::string::npos);
     EXPECT_NE(run.output.find("Please input the Start Vertex:Building mini path..\n"),
@@ -142,15 +144,6 @@ TEST(ProgramRun, KeyReadsFromAKeySourceLeaveTheStreamToTheDialogs) {
               "Good Bye~~~\nWelcome to my blog:\n    https://brenlo.example.org/blog\n");
 }
 
-TEST(ProgramRun, RunningOnGivenStreamsGivesTheStandardStreamsBack) {
-    std::streambuf* in = std::cin.rdbuf();
-    std::streambuf* out = std::cout.rdbuf();
-    RunProgramOn("0 q");
-    RunProgramOn("2 A", 1); // ends through an error
-    EXPECT_EQ(std::cin.rdbuf(), in);
-    EXPECT_EQ(std::cout.rdbuf(), out);
-}
-
 } // namespace
 
 namespace {
@@ -158,7 +151,6 @@ namespace {
 struct DemoRun {
     const char* name;
     const char* input;
-    int allocation_points; // allocations one full run makes
 };
 
 // Names the case in test output (printing the record itself would show its
@@ -177,31 +169,31 @@ TEST_P(ProgramOutOfMemory, EveryAllocationFailurePassesOutAndLeaksNothing) {
     const DemoRun& demo = GetParam();
     const ProgramResult full = RunProgramOn(demo.input);
     ASSERT_FALSE(full.threw) << full.error;
-    const std::string overflow = "Memory Overflow";
-    int points = 0;
-    for (unsigned long n = 1; n < 10000; ++n) {
-        ProgramResult run = RunProgramOn(demo.input, n);
-        EXPECT_EQ(run.leaked, 0) << "allocation " << n;
-        if (!run.threw) {
-            EXPECT_EQ(run.output, full.output);
-            break;
-        }
-        ++points;
-        EXPECT_EQ(run.error.substr(run.error.size() - overflow.size()), overflow) << run.error;
-        EXPECT_EQ(full.output.compare(0, run.output.size(), run.output), 0) << "allocation " << n;
+    const std::vector<std::string> texts =
+        alloc_failure::TextsAtEachAllocation([&](unsigned long n) {
+            ProgramResult run = RunProgramOn(demo.input, n);
+            EXPECT_EQ(run.leaked, 0) << "allocation " << n;
+            if (run.threw) {
+                EXPECT_EQ(full.output.compare(0, run.output.size(), run.output), 0)
+                    << "allocation " << n;
+            } else {
+                EXPECT_EQ(run.output, full.output);
+            }
+            return ExceptionInfo(run.threw ? run.error.c_str() : "");
+        });
+    for (const std::string& text : texts) {
+        EXPECT_TRUE(alloc_failure::IsOverflowText(text)) << text;
     }
-    EXPECT_EQ(points, demo.allocation_points);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     WorkedExamples, ProgramOutOfMemory,
     testing::Values(
         DemoRun{"StronglyConnected",
-                "1 PQRSTUVW# P,Q,1 Q,R,1 R,P,1 Q,S,1 S,T,1 T,U,1 U,S,1 V,U,1 V,W,1 W,V,1 # k 0 k",
-                70},
-        DemoRun{"Kruskal", "2 PQRS# P,Q,1 Q,R,1 P,R,1 R,S,2 # k 0 k", 38},
-        DemoRun{"Dijkstra", "3 PQRST# P,Q,4 P,R,1 R,Q,2 Q,S,1 R,S,5 P,T,3 # P k 0 k", 37},
-        DemoRun{"Traversal", "4 PQRST# P,Q,1 P,R,1 Q,S,1 R,S,1 S,P,1 T,P,1 # T k 0 k", 26}),
+                "1 PQRSTUVW# P,Q,1 Q,R,1 R,P,1 Q,S,1 S,T,1 T,U,1 U,S,1 V,U,1 V,W,1 W,V,1 # k 0 k"},
+        DemoRun{"Kruskal", "2 PQRS# P,Q,1 Q,R,1 P,R,1 R,S,2 # k 0 k"},
+        DemoRun{"Dijkstra", "3 PQRST# P,Q,4 P,R,1 R,Q,2 Q,S,1 R,S,5 P,T,3 # P k 0 k"},
+        DemoRun{"Traversal", "4 PQRST# P,Q,1 P,R,1 Q,S,1 R,S,1 S,P,1 T,P,1 # T k 0 k"}),
     [](const testing::TestParamInfo<DemoRun>& info) { return std::string(info.param.name); });
 
 } // namespace

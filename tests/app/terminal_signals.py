@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Checks through a pseudo-terminal that the terminal's settings are as before
 on every way out of a key read: Ctrl-C, SIGTERM, SIGHUP, a stop with Ctrl-Z
-and its resumption, and an error that ends the program uncaught.
+and its resumption, and an error (exhausted memory) that ends the program.
 
 Usage: terminal_signals.py PROGRAM [PRELOAD_LIBRARY]
 The last case needs PRELOAD_LIBRARY (fail_vertex_allocation.c) and is skipped
@@ -166,7 +166,7 @@ def stop_and_resume(program):
 
 
 def uncaught_error(program, preload):
-    name = "uncaught error after a key read"
+    name = "exhausted memory after a key read"
     # The size of an undirected graph's vertex record: an int and a char,
     # padded to pointer alignment, then two pointers.
     vertex_size = 3 * struct.calcsize("P")
@@ -180,10 +180,11 @@ def uncaught_error(program, preload):
             return "%s: the dialog did not start" % name
         os.write(s.master, b"A\n")
         status = s.wait()
-        if not killed_by(status, signal.SIGABRT):
-            return "%s: expected the program to abort, status %r" % (name, status)
-        if b"ExceptionInfo" not in s.output:
-            return "%s: the program did not end through an uncaught ExceptionInfo: %r" % (name, s.output[-200:])
+        if not (os.WIFEXITED(status) and os.WEXITSTATUS(status) == 1):
+            return "%s: expected exit status 1, got %r" % (name, status)
+        if not s.output.endswith(b"Vertex #0:A\r\n"
+                                 b"quorin-demos: Class StdGraph:InsertVertex:Memory Overflow\r\n"):
+            return "%s: the screen ends %r" % (name, s.output[-200:])
         if not s.restored():
             return "%s: the terminal's settings were not restored" % name
         return None

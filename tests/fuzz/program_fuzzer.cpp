@@ -28,10 +28,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
     NullOutput sink;
     std::ostream out(&sink);
-    Console console = Console::Piped();
+    StreamKeys keys(in);
+    Console console(in, out, keys);
     int status = -1;
     try {
-        status = RunProgram(in, out, console);
+        status = RunProgram(console);
     } catch (...) {
         std::abort();
     }
