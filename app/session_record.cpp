@@ -1,0 +1,176 @@
+#include "app/session_record.h"
+
+#include <ostream>
+
+namespace {
+
+bool IsBlank(int c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+} // namespace
+
+void RecordFile::Write(const char* bytes, std::size_t size) {
+    if (failed_ || size == 0) {
+        return;
+    }
+    file_.write(bytes, static_cast<std::streamsize>(size));
+    file_.flush();
+    if (!file_) {
+        failed_ = true;
+        errors_ << "quorin-demos: cannot write " << path_ << "; the session goes on unrecorded"
+                << std::endl;
+        return;
+    }
+    last_ = bytes[size - 1];
+}
+
+void RecordingInput::RecordTaken() {
+    if (gptr() != nullptr && gptr() > recorded_) {
+        record_.Write(recorded_, static_cast<std::size_t>(gptr() - recorded_));
+        recorded_ = gptr();
+    }
+}
+
+RecordingInput::int_type RecordingInput::underflow() {
+    RecordTaken();
+    // One byte, waiting if need be, then whatever is there without waiting:
+    // a terminal gives a line at a time and must not be asked for more.
+    const int_type first = source_.sbumpc();
+    if (traits_type::eq_int_type(first, traits_type::eof())) {
+        return traits_type::eof();
+    }
+    buffer_[0] = traits_type::to_char_type(first);
+    std::streamsize more = source_.in_avail();
+    const std::streamsize room = static_cast<std::streamsize>(sizeof buffer_) - 1;
+    std::streamsize got = more > 0 ? source_.sgetn(buffer_ + 1, more < room ? more : room) : 0;
+    setg(buffer_, buffer_, buffer_ + 1 + got);
+    recorded_ = buffer_;
+    return traits_type::to_int_type(buffer_[0]);
+}
+
+std::streamsize RecordingInput::showmanyc() {
+    return source_.in_avail();
+}
+
+int RecordingInput::sync() {
+    RecordTaken();
+    return 0;
+}
+
+int RecordingKeys::ReadKey(std::ostream& out) {
+    input_.RecordTaken();
+    const int key = keys_.ReadKey(out);
+    if (key >= 0) {
+        // A key on a line of its own reads well and replays the same: every
+        // read skips the blanks before what it takes.
+        const char line[] = {'\n', static_cast<char>(key), '\n'};
+        const bool at_line_start = record_.Last() == '\n';
+        record_.Write(line + (at_line_start ? 1 : 0), at_line_start ? 2 : 3);
+    }
+    return key;
+}
+
+bool RecordingKeys::Pause(std::ostream& out) {
+    // The pause takes its key through ReadKey, so it is recorded too.
+    return KeySource::Pause(out);
+}
+
+int ReplayInput::TakeKey() {
+    // What the file handed out already comes first, as on a piped input.
+    while (from_file_ && gptr() != nullptr && gptr() < egptr()) {
+        const char c = *gptr();
+        gbump(1);
+        if (!IsBlank(static_cast<unsigned char>(c))) {
+            return static_cast<unsigned char>(c);
+        }
+    }
+    while (file_ != nullptr) {
+        const int_type c = file_->sbumpc();
+        if (traits_type::eq_int_type(c, traits_type::eof())) {
+            file_ = nullptr;
+            break;
+        }
+        if (IsBlank(c)) {
+            continue;
+        }
+        // The rest of the key's line goes with it when it holds only blanks.
+        for (;;) {
+            const int_type next = file_->sgetc();
+            if (traits_type::eq_int_type(next, traits_type::eof()) || !IsBlank(next)) {
+                break;
+            }
+            file_->sbumpc();
+            if (next == '\n') {
+                break;
+            }
+        }
+        return traits_type::to_int_type(traits_type::to_char_type(c));
+    }
+    return -1;
+}
+
+ReplayInput::int_type ReplayInput::underflow() {
+    if (file_ != nullptr) {
+        line_.clear();
+        for (;;) {
+            const int_type c = file_->sbumpc();
+            if (traits_type::eq_int_type(c, traits_type::eof())) {
+                file_ = nullptr;
+                break;
+            }
+            line_ += traits_type::to_char_type(c);
+            if (c == '\n') {
+                break;
+            }
+        }
+        if (!line_.empty()) {
+            echo_ << line_;
+            if (line_.back() != '\n') {
+                echo_ << '\n';
+            }
+            echo_.flush();
+            char* begin = &line_[0];
+            setg(begin, begin, begin + line_.size());
+            from_file_ = true;
+            return traits_type::to_int_type(*begin);
+        }
+    }
+    from_file_ = false;
+    // The file has ended: from now on the rest gives every byte itself.
+    const int_type c = rest_.sbumpc();
+    if (traits_type::eq_int_type(c, traits_type::eof())) {
+        return traits_type::eof();
+    }
+    line_.assign(1, traits_type::to_char_type(c));
+    std::streamsize more = rest_.in_avail();
+    if (more > 0) {
+        line_.resize(static_cast<std::size_t>(1 + more));
+        const std::streamsize got = rest_.sgetn(&line_[1], more);
+        line_.resize(static_cast<std::size_t>(1 + got));
+    }
+    char* begin = &line_[0];
+    setg(begin, begin, begin + line_.size());
+    return traits_type::to_int_type(*begin);
+}
+
+std::streamsize ReplayInput::showmanyc() {
+    return file_ != nullptr ? 0 : rest_.in_avail();
+}
+
+int ReplayKeys::ReadKey(std::ostream& out) {
+    if (input_.Replaying()) {
+        const int key = input_.TakeKey();
+        if (key >= 0) {
+            return key;
+        }
+    }
+    return rest_.ReadKey(out);
+}
+
+bool ReplayKeys::Pause(std::ostream& out) {
+    if (input_.Replaying()) {
+        return KeySource::Pause(out);
+    }
+    return rest_.Pause(out);
+}

@@ -1,0 +1,119 @@
+// Recording and replaying sessions: what the program takes from its input,
+// written to a file as it goes, and a file taken as input before the
+// keyboard, shown as if typed.
+#ifndef QUORIN_APP_SESSION_RECORD_H
+#define QUORIN_APP_SESSION_RECORD_H
+
+#include "app/console.h"
+
+#include <cstddef>
+#include <iosfwd>
+#include <streambuf>
+#include <string>
+
+/// Where a recording goes: a file written and flushed as the session goes
+/// on. A write that fails is reported once, on `errors`, and the session
+/// goes on without the recording.
+class RecordFile {
+public:
+    RecordFile(std::ostream& file, std::string path, std::ostream& errors)
+        : file_(file), path_(std::move(path)), errors_(errors) {}
+
+    /// Appends `size` bytes and flushes. Costs the write.
+    void Write(const char* bytes, std::size_t size);
+
+    /// The last byte written, or '\n' when nothing was.
+    char Last() const { return last_; }
+
+private:
+    std::ostream& file_;
+    std::string path_;
+    std::ostream& errors_;
+    char last_ = '\n';
+    bool failed_ = false;
+};
+
+/// An input buffer over `source` that writes every byte the program takes
+/// from it to a RecordFile, in the order taken. Bytes are recorded once they
+/// are taken, at the latest before the next wait for input, so that a key
+/// read in between is recorded where it came.
+class RecordingInput : public std::streambuf {
+public:
+    RecordingInput(std::streambuf& source, RecordFile& record) : source_(source), record_(record) {}
+    ~RecordingInput() override { RecordTaken(); }
+
+    /// Writes the bytes taken since the last call.
+    void RecordTaken();
+
+protected:
+    int_type underflow() override;
+    std::streamsize showmanyc() override;
+    int sync() override;
+
+private:
+    std::streambuf& source_;
+    RecordFile& record_;
+    char buffer_[4096];
+    const char* recorded_ = buffer_; // bytes before this one are recorded
+};
+
+/// Key presses from `keys`, each written to the recording on a line of its
+/// own after the bytes the input stream had given up to then.
+class RecordingKeys : public KeySource {
+public:
+    RecordingKeys(KeySource& keys, RecordingInput& input, RecordFile& record)
+        : keys_(keys), input_(input), record_(record) {}
+    int ReadKey(std::ostream& out) override;
+    bool Pause(std::ostream& out) override;
+
+private:
+    KeySource& keys_;
+    RecordingInput& input_;
+    RecordFile& record_;
+};
+
+/// An input buffer that gives the lines of a prepared file first, each shown
+/// on `echo` as it is handed out (as a terminal shows what is typed), then
+/// whatever `rest` gives, shown by nobody but the terminal.
+class ReplayInput : public std::streambuf {
+public:
+    ReplayInput(std::streambuf& file, std::streambuf& rest, std::ostream& echo)
+        : file_(&file), rest_(rest), echo_(echo) {}
+
+    /// True while the file has bytes left, or some of its bytes are handed
+    /// out and not yet taken.
+    bool Replaying() const {
+        return file_ != nullptr || (from_file_ && gptr() != nullptr && gptr() < egptr());
+    }
+
+    /// Takes one key press from the file under the rules for piped input:
+    /// the next non-blank byte, from what is already handed out first; a
+    /// rest of its line that is only blanks goes with it, unseen. Returns -1
+    /// when the file has no more keys.
+    int TakeKey();
+
+protected:
+    int_type underflow() override;
+    std::streamsize showmanyc() override;
+
+private:
+    std::streambuf* file_; // null once the file has ended
+    std::streambuf& rest_;
+    std::ostream& echo_;
+    std::string line_;
+    bool from_file_ = false; // the bytes handed out came from the file
+};
+
+/// Key presses from the replayed file while it lasts, then from `rest`.
+class ReplayKeys : public KeySource {
+public:
+    ReplayKeys(ReplayInput& input, KeySource& rest) : input_(input), rest_(rest) {}
+    int ReadKey(std::ostream& out) override;
+    bool Pause(std::ostream& out) override;
+
+private:
+    ReplayInput& input_;
+    KeySource& rest_;
+};
+
+#endif
