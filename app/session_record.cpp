@@ -76,6 +76,12 @@ bool RecordingKeys::Pause(std::ostream& out) {
     return KeySource::Pause(out);
 }
 
+void ReplayInput::NoteFileEnd() {
+    if (file_ != nullptr && traits_type::eq_int_type(file_->sgetc(), traits_type::eof())) {
+        file_ = nullptr;
+    }
+}
+
 int ReplayInput::TakeKey() {
     // What the file handed out already comes first, as on a piped input.
     while (from_file_ && gptr() != nullptr && gptr() < egptr()) {
@@ -105,6 +111,7 @@ int ReplayInput::TakeKey() {
                 break;
             }
         }
+        NoteFileEnd();
         return traits_type::to_int_type(traits_type::to_char_type(c));
     }
     return -1;
@@ -124,6 +131,7 @@ ReplayInput::int_type ReplayInput::underflow() {
                 break;
             }
         }
+        NoteFileEnd();
         if (!line_.empty()) {
             echo_ << line_;
             if (line_.back() != '\n') {

@@ -97,6 +97,10 @@ protected:
     std::streamsize showmanyc() override;
 
 private:
+    // Lets go of the file once it has no byte left, so that the keys and
+    // the pauses go to the rest as soon as the file's last one is taken.
+    void NoteFileEnd();
+
     std::streambuf* file_; // null once the file has ended
     std::streambuf& rest_;
     std::ostream& echo_;

@@ -1,0 +1,97 @@
+#include "app/session_record.h"
+
+#include "app/console.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+namespace {
+
+// Key presses from a string, as a terminal gives them apart from the stream.
+class ScriptedKeys : public KeySource {
+public:
+    explicit ScriptedKeys(std::string keys) : keys_(std::move(keys)) {}
+    int ReadKey(std::ostream&) override {
+        return next_ < keys_.size() ? static_cast<unsigned char>(keys_[next_++]) : -1;
+    }
+
+private:
+    std::string keys_;
+    std::size_t next_ = 0;
+};
+
+TEST(SessionRecord, RecordsWhatIsTakenInTheOrderTaken) {
+    // The B typed after the start vertex is taken only after the two keys.
+    std::istringstream typed("ABD#\nA,B,3\n#\nAB\n");
+    ScriptedKeys terminal("2k");
+    std::ostringstream file;
+    std::ostringstream errors;
+    RecordFile record(file, "session.txt", errors);
+    RecordingInput input(*typed.rdbuf(), record);
+    std::istream in(&input);
+    RecordingKeys keys(terminal, input, record);
+    std::ostringstream out;
+    Console console(in, out, keys);
+
+    EXPECT_EQ(console.ReadKey(), '2');
+    std::string taken;
+    for (int i = 0; i < 4; ++i) {
+        taken += console.ReadCharacter();
+    }
+    taken += console.ReadWord();
+    taken += console.ReadWord();
+    taken += console.ReadCharacter();
+    EXPECT_EQ(console.ReadKey(), 'k');
+    taken += console.ReadCharacter();
+    EXPECT_EQ(taken, "ABD#A,B,3#AB");
+    input.RecordTaken();
+    EXPECT_EQ(file.str(), "2\nABD#\nA,B,3\n#\nA\nk\nB");
+    EXPECT_EQ(errors.str(), "");
+}
+
+TEST(SessionRecord, AFailedWriteIsReportedOnceAndTheSessionGoesOn) {
+    std::ostringstream file;
+    file.setstate(std::ios::badbit);
+    std::ostringstream errors;
+    RecordFile record(file, "full/session.txt", errors);
+    record.Write("ab", 2);
+    record.Write("cd", 2);
+    EXPECT_EQ(errors.str(),
+              "quorin-demos: cannot write full/session.txt; the session goes on unrecorded\n");
+}
+
+TEST(SessionReplay, ShowsTheFileAsTypedThenGoesOnWithTheRest) {
+    std::istringstream file("2\nABD#\nA,B,3 #\nB\nk\n");
+    std::istringstream rest("0 q");
+    std::ostringstream out;
+    ReplayInput input(*file.rdbuf(), *rest.rdbuf(), out);
+    std::istream in(&input);
+    StreamKeys rest_keys(in);
+    ReplayKeys keys(input, rest_keys);
+    Console console(in, out, keys);
+
+    out << "Menu:";
+    EXPECT_EQ(console.ReadKey(), '2');
+    out << "V:";
+    EXPECT_EQ(console.ReadCharacter(), 'A');
+    EXPECT_EQ(console.ReadCharacter(), 'B');
+    EXPECT_EQ(console.ReadCharacter(), 'D');
+    EXPECT_EQ(console.ReadCharacter(), '#');
+    out << "E:";
+    EXPECT_EQ(console.ReadWord(), "A,B,3");
+    EXPECT_EQ(console.ReadWord(), "#");
+    out << "S:";
+    EXPECT_EQ(console.ReadCharacter(), 'B');
+    EXPECT_EQ(console.ReadKey(), 'k');
+    EXPECT_TRUE(!input.Replaying());
+    out << "Menu:";
+    EXPECT_EQ(console.ReadKey(), '0');
+    EXPECT_EQ(console.ReadKey(), 'q');
+    EXPECT_THROW(console.ReadKey(), EndOfInput);
+    // Only the file's lines are shown; the rest is shown by the terminal.
+    EXPECT_EQ(out.str(), "Menu:V:ABD#\nE:A,B,3 #\nS:B\nMenu:");
+}
+
+} // namespace
