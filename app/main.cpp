@@ -16,11 +16,15 @@ int main() {
     std::ios::sync_with_stdio(false);
     std::cin.tie(nullptr);
 
+    // On a terminal, lines and keys come from one source, which keeps what
+    // was typed ahead of a key read for the reads that follow.
     StreamKeys piped_keys(std::cin);
     console_platform::TerminalKeys terminal_keys;
-    KeySource& keys =
-        console_platform::InputIsTerminal() ? static_cast<KeySource&>(terminal_keys) : piped_keys;
-    Console console(std::cin, std::cout, keys, console_platform::OutputIsTerminal());
+    std::istream terminal_lines(terminal_keys.Lines());
+    const bool on_terminal = console_platform::InputIsTerminal();
+    KeySource& keys = on_terminal ? static_cast<KeySource&>(terminal_keys) : piped_keys;
+    Console console(on_terminal ? terminal_lines : std::cin, std::cout, keys,
+                    console_platform::OutputIsTerminal());
     // An error that reaches the top (memory exhausted while a graph is typed
     // in, for one) ends the program: what was written so far is shown, the
     // error goes to standard error as one line, and the status is 1. The key

@@ -4,6 +4,7 @@
 #include "app/screens.h"
 
 #include <ostream>
+#include <string>
 
 namespace {
 
@@ -41,8 +42,11 @@ void RunMenuLoop(Console& console) {
         console.ClearScreen();
         ShowMenu(console.Out());
         out << "Load Demo Num:";
-        const char key = console.ReadKey();
-        out << key << std::endl;
+        // The key stands behind the prompt; a key of several bytes (a UTF-8
+        // character, an escape sequence) is shown whole.
+        std::string shown;
+        const char key = console.ReadKey(&shown);
+        out << shown << std::endl;
         if (static_cast<unsigned char>(key - '0') > 4) {
             out << "Please Input a valid Answer" << std::endl;
             console.ReadKey();
