@@ -7,7 +7,7 @@
 namespace {
 
 const OptionSpec kOptions[] = {
-    {"--steps", nullptr, "show each algorithm's steps among its lines, each starting with '  | '",
+    {"--steps", nullptr, "show the algorithms' steps, each on a line starting with '  | '",
      [](Options& options, const std::string&) { options.steps = true; }},
     {"--help", nullptr, "show this help and exit",
      [](Options& options, const std::string&) { options.help = true; }},
