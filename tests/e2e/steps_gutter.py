@@ -7,9 +7,12 @@ For each CASES_DIR/NAME.in without a NAME.args, the program gets the input
 piped in and the option --steps. Removing every output line that starts with
 the gutter "  | " must give NAME.out byte for byte, and the exit status must be
 the one the case expects (NAME.status, else 0). Prints each mismatch and a
-summary line; exits 1 when a case failed or none was found.
+summary line; exits 1 when a case failed or none was found. A launcher such as
+valgrind may be put in front of the program through the environment variable
+QUORIN_E2E_LAUNCHER, as for the other end-to-end cases.
 """
 import difflib
+import os
 import pathlib
 import subprocess
 import sys
@@ -26,6 +29,7 @@ def without_steps(output: bytes) -> bytes:
 
 def main() -> int:
     program, cases = sys.argv[1], pathlib.Path(sys.argv[2])
+    launcher = os.environ.get("QUORIN_E2E_LAUNCHER", "").split()
     passed, failed = 0, []
     for case in sorted(cases.glob("*.in")):
         if case.with_suffix(".args").exists():
@@ -33,7 +37,7 @@ def main() -> int:
         expected = case.with_suffix(".out").read_bytes()
         status_file = case.with_suffix(".status")
         status = int(status_file.read_text().split()[0]) if status_file.exists() else 0
-        run = subprocess.run([program, "--steps"], stdin=case.open("rb"),
+        run = subprocess.run(launcher + [program, "--steps"], stdin=case.open("rb"),
                              stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=300)
         actual = without_steps(run.stdout)
         if actual == expected and run.returncode == status:
