@@ -1,5 +1,6 @@
 // Entry point of quorin-demos: the console over the process's standard
 // streams, the program, and a clean end when an error reaches the top.
+#include "app/command_line.h"
 #include "app/console.h"
 #include "app/console_platform.h"
 #include "app/menu.h"
@@ -8,8 +9,24 @@
 #include <exception>
 #include <iostream>
 
-int main() {
+int main(int argc, char** argv) {
+    // The command line is read before anything else happens; a mistake in it
+    // ends the program with status 2 and one line on standard error.
+    const ParsedCommandLine command_line = ParseCommandLine(argc, argv);
+    if (!command_line.error.empty()) {
+        WriteUsageError(std::cerr, command_line.error);
+        return 2;
+    }
+    const Options& options = command_line.options;
     console_platform::PrepareStandardStreams();
+    if (options.help) {
+        WriteUsage(std::cout);
+        return 0;
+    }
+    if (options.version) {
+        WriteVersion(std::cout);
+        return 0;
+    }
     // The standard streams keep buffers of their own instead of passing each
     // character through C's stdio, and the reads show the prompt themselves,
     // only when they have to wait, so std::cin is not tied to std::cout.
@@ -30,7 +47,7 @@ int main() {
     // error goes to standard error as one line, and the status is 1. The key
     // reads have put the terminal's settings back by the time it gets here.
     try {
-        return RunProgram(console);
+        return RunProgram(console, options);
     } catch (const ExceptionInfo& error) {
         std::cout.flush();
         std::cerr << "quorin-demos: " << error.Message << std::endl;

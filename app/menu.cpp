@@ -36,7 +36,7 @@ void ShowFarewell(Console& console) {
     }
 }
 
-void RunMenuLoop(Console& console) {
+void RunMenuLoop(Console& console, const Options& options) {
     std::ostream& out = console.Out();
     for (;;) {
         console.ClearScreen();
@@ -58,16 +58,16 @@ void RunMenuLoop(Console& console) {
             ShowFarewell(console);
             return;
         case '1':
-            DemoStronglyConnected(console);
+            DemoStronglyConnected(console, options);
             break;
         case '2':
-            DemoKruskal(console);
+            DemoKruskal(console, options);
             break;
         case '3':
-            DemoDijkstra(console);
+            DemoDijkstra(console, options);
             break;
         default:
-            DemoTraversal(console);
+            DemoTraversal(console, options);
             break;
         }
         out << "----------------------------" << std::endl;
@@ -78,9 +78,9 @@ void RunMenuLoop(Console& console) {
 
 } // namespace
 
-int RunProgram(Console& console) {
+int RunProgram(Console& console, const Options& options) {
     try {
-        RunMenuLoop(console);
+        RunMenuLoop(console, options);
     } catch (const EndOfInput&) {
         console.Out() << '\n' << std::flush;
     }
