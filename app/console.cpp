@@ -42,6 +42,26 @@ bool KeySource::Pause(std::ostream& out) {
     return true;
 }
 
+int KeySource::ReadKeyShown(std::ostream& out, std::string& shown) {
+    const int key = ReadKey(out);
+    shown.assign(key < 0 ? 0 : 1, static_cast<char>(key));
+    return key;
+}
+
+std::string TerminalEcho(const std::string& key) {
+    std::string shown;
+    for (char c : key) {
+        const unsigned char byte = static_cast<unsigned char>(c);
+        if ((byte < 0x20 && byte != '\r' && byte != '\t') || byte == 0x7f) {
+            shown += '^';
+            shown += static_cast<char>(byte ^ 0x40);
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
+
 int StreamKeys::ReadKey(std::ostream& out) {
     ShowPromptIfInputMustWait(in_, out);
     char c;
@@ -51,10 +71,14 @@ int StreamKeys::ReadKey(std::ostream& out) {
     return static_cast<unsigned char>(c);
 }
 
-char Console::ReadKey() {
-    const int key = keys_.ReadKey(out_);
+char Console::ReadKey(std::string* shown) {
+    std::string text;
+    const int key = shown != nullptr ? keys_.ReadKeyShown(out_, text) : keys_.ReadKey(out_);
     if (key < 0) {
         throw EndOfInput{};
+    }
+    if (shown != nullptr) {
+        *shown = text;
     }
     return static_cast<char>(key);
 }

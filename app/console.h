@@ -28,6 +28,10 @@ public:
     /// counts as one press. Returns -1 when no more keys will come.
     virtual int ReadKey(std::ostream& out) = 0;
 
+    /// As ReadKey, and stores in `shown` the text that echoes the whole key
+    /// press. By default that is the key's one byte.
+    virtual int ReadKeyShown(std::ostream& out, std::string& shown);
+
     /// Writes kPressAnyKey to `out`, takes one key press and ends the line.
     /// Returns false, leaving the line open, when no key came. A Windows
     /// console's "pause" does all three in its own words.
@@ -46,6 +50,14 @@ private:
     std::istream& in_;
 };
 
+/// The text that echoes a key press read from a terminal, given the key's
+/// bytes: a printable or multi-byte character as it is, Enter (a carriage
+/// return) and Tab as they are, and every other control byte in caret
+/// notation (^S, or ^[ for the start of an escape sequence), as a terminal
+/// echoes them in line mode, so that the echo never moves the cursor
+/// backwards or changes the terminal's state.
+std::string TerminalEcho(const std::string& key);
+
 class Console {
 public:
     /// A console that reads lines and words from `in`, writes to `out` and
@@ -62,8 +74,9 @@ public:
     std::ostream& Out() { return out_; }
 
     /// Takes one key press without echo and without Enter and returns its
-    /// (first) byte. Throws EndOfInput when no more keys will come.
-    char ReadKey();
+    /// (first) byte; with `shown`, stores there the text that echoes the whole
+    /// key press. Throws EndOfInput when no more keys will come.
+    char ReadKey(std::string* shown = nullptr);
 
     /// Clears the screen and its scroll-back when the console shows a terminal.
     void ClearScreen();

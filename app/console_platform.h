@@ -7,6 +7,8 @@
 #include "app/console.h"
 
 #include <iosfwd>
+#include <memory>
+#include <string>
 
 namespace console_platform {
 
@@ -22,13 +24,34 @@ bool InputIsTerminal();
 bool OutputIsTerminal();
 
 /// Key presses read from the terminal on standard input, without echo and
-/// without Enter. Reads the terminal directly, so nothing buffered in std::cin
-/// is taken. The terminal's settings are as before whenever a read returns,
-/// and are put back when a signal ends the program in the middle of one.
+/// without Enter, taken exactly as the terminal sends them (Enter as a
+/// carriage return, a character of several bytes or an escape sequence as one
+/// press). Reads the terminal directly, so nothing buffered in a stream is
+/// taken. The terminal's settings are as before whenever a read returns, and
+/// are put back when a signal ends the program in the middle of one.
+///
+/// Lines() is the buffer for the stream reads from the same terminal. What is
+/// typed while a key is awaited, beyond the key, is neither hidden nor lost:
+/// the next key read takes it, or the next line read shows it as the start of
+/// its line, which the user can still edit before Enter.
 class TerminalKeys : public KeySource {
 public:
+    TerminalKeys();
+    ~TerminalKeys() override;
+    TerminalKeys(const TerminalKeys&) = delete;
+    TerminalKeys& operator=(const TerminalKeys&) = delete;
+
     int ReadKey(std::ostream& out) override;
+    int ReadKeyShown(std::ostream& out, std::string& shown) override;
     bool Pause(std::ostream& out) override;
+
+    /// The stream buffer that reads lines from the terminal; it lives as long
+    /// as the key source.
+    std::streambuf* Lines();
+
+private:
+    struct Input;
+    std::unique_ptr<Input> input_;
 };
 
 /// Shows what `out` holds, then clears the terminal's screen and scroll-back

@@ -10,7 +10,9 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <io.h>
+#include <iostream>
 #include <ostream>
+#include <string>
 
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
@@ -58,19 +60,56 @@ bool OutputIsTerminal() {
     return IsConsole(_fileno(stdout));
 }
 
+// The console keeps what is typed during a key read in its own input buffer,
+// and its line input shows each key when a line read takes it, so nothing
+// here keeps bytes for later: the line reads are std::cin's own.
+struct TerminalKeys::Input {};
+
+TerminalKeys::TerminalKeys() : input_(new Input) {}
+
+TerminalKeys::~TerminalKeys() = default;
+
+std::streambuf* TerminalKeys::Lines() {
+    return std::cin.rdbuf();
+}
+
 int TerminalKeys::ReadKey(std::ostream& out) {
+    std::string shown;
+    return ReadKeyShown(out, shown);
+}
+
+int TerminalKeys::ReadKeyShown(std::ostream& out, std::string& shown) {
     out.flush();
     std::fflush(stdout);
-    int key = _getch();
-    if (key == EOF) {
+    // _getwch gives the character itself, whatever the console's code pages;
+    // it is shown in the output code page, in as many bytes as that takes.
+    wchar_t typed[2] = {static_cast<wchar_t>(_getwch()), 0};
+    if (typed[0] == WEOF) {
         return -1;
     }
     // Arrows, function keys and the like arrive as two codes, 0 or 0xE0 and
-    // then the key's own code; the second one belongs to the same press.
-    if (key == 0x00 || key == 0xE0) {
-        _getch();
+    // then the key's own code; the second one belongs to the same press. Such
+    // a key has no character to show.
+    if (typed[0] == 0x00 || typed[0] == 0xE0) {
+        _getwch();
+        shown.clear();
+        return typed[0];
     }
-    return key & 0xFF;
+    int length = 1;
+    if (typed[0] >= 0xD800 && typed[0] < 0xDC00) {
+        // A character beyond the basic plane comes as two halves.
+        typed[1] = static_cast<wchar_t>(_getwch());
+        length = 2;
+    }
+    char bytes[16];
+    const int count = WideCharToMultiByte(GetConsoleOutputCP(), 0, typed, length, bytes,
+                                          sizeof bytes, nullptr, nullptr);
+    if (count <= 0) {
+        shown.assign(1, '?');
+        return '?';
+    }
+    shown = TerminalEcho(std::string(bytes, static_cast<std::size_t>(count)));
+    return static_cast<unsigned char>(bytes[0]);
 }
 
 bool TerminalKeys::Pause(std::ostream& out) {

@@ -4,6 +4,7 @@
 #include "app/screens.h"
 
 #include <ostream>
+#include <string>
 
 namespace {
 
@@ -35,14 +36,17 @@ void ShowFarewell(Console& console) {
     }
 }
 
-void RunMenuLoop(Console& console) {
+void RunMenuLoop(Console& console, const Options& options) {
     std::ostream& out = console.Out();
     for (;;) {
         console.ClearScreen();
         ShowMenu(console.Out());
         out << "Load Demo Num:";
-        const char key = console.ReadKey();
-        out << key << std::endl;
+        // The key stands behind the prompt; a key of several bytes (a UTF-8
+        // character, an escape sequence) is shown whole.
+        std::string shown;
+        const char key = console.ReadKey(&shown);
+        out << shown << std::endl;
         if (static_cast<unsigned char>(key - '0') > 4) {
             out << "Please Input a valid Answer" << std::endl;
             console.ReadKey();
@@ -54,16 +58,16 @@ void RunMenuLoop(Console& console) {
             ShowFarewell(console);
             return;
         case '1':
-            DemoStronglyConnected(console);
+            DemoStronglyConnected(console, options);
             break;
         case '2':
-            DemoKruskal(console);
+            DemoKruskal(console, options);
             break;
         case '3':
-            DemoDijkstra(console);
+            DemoDijkstra(console, options);
             break;
         default:
-            DemoTraversal(console);
+            DemoTraversal(console, options);
             break;
         }
         out << "----------------------------" << std::endl;
@@ -74,9 +78,9 @@ void RunMenuLoop(Console& console) {
 
 } // namespace
 
-int RunProgram(Console& console) {
+int RunProgram(Console& console, const Options& options) {
     try {
-        RunMenuLoop(console);
+        RunMenuLoop(console, options);
     } catch (const EndOfInput&) {
         console.Out() << '\n' << std::flush;
     }

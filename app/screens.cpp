@@ -1,8 +1,10 @@
 #include "app/screens.h"
 
 #include "app/app_graphs.h"
+#include "app/command_line.h"
 #include "app/console.h"
 #include "app/dialogs.h"
+#include "app/step_printers.h"
 
 #include <ostream>
 
@@ -31,7 +33,7 @@ template <class Graph> char AskStartVertex(Console& console, Graph& graph) {
 
 } // namespace
 
-void DemoStronglyConnected(Console& console) {
+void DemoStronglyConnected(Console& console, const Options& options) {
     std::ostream& out = console.Out();
     DirectedGraph graph;
     ShowTitleBlock(console, "Quorin Get Strongly Spanning Graphs(Problem 1,2)");
@@ -39,12 +41,18 @@ void DemoStronglyConnected(Console& console) {
     if (InputDirectedGraph(console, graph) == 0) {
         return;
     }
-    const int total = graph.GetStronglyConnectedGraphs(out);
+    int total = 0;
+    if (options.steps) {
+        ComponentsPrinter printer(out);
+        total = graph.GetStronglyConnectedGraphs(out, printer);
+    } else {
+        total = graph.GetStronglyConnectedGraphs(out);
+    }
     out << "----------------------------------\n"
         << "Total:" << total << std::endl;
 }
 
-void DemoKruskal(Console& console) {
+void DemoKruskal(Console& console, const Options& options) {
     std::ostream& out = console.Out();
     UndirectedGraph graph;
     UndirectedGraph tree;
@@ -54,10 +62,15 @@ void DemoKruskal(Console& console) {
         return;
     }
     out << "Build MST..." << std::endl;
-    graph.GetMiniSpanningTree(tree, out);
+    if (options.steps) {
+        KruskalPrinter printer(out);
+        graph.GetMiniSpanningTree(tree, out, printer);
+    } else {
+        graph.GetMiniSpanningTree(tree, out);
+    }
 }
 
-void DemoDijkstra(Console& console) {
+void DemoDijkstra(Console& console, const Options& options) {
     std::ostream& out = console.Out();
     UndirectedGraph graph;
     UndirectedGraph distances;
@@ -69,7 +82,12 @@ void DemoDijkstra(Console& console) {
     }
     const char start = AskStartVertex(console, graph);
     out << "Building mini path.." << std::endl;
-    graph.GetMiniPathTree(start, distances, path_tree);
+    if (options.steps) {
+        DijkstraPrinter printer(out);
+        graph.GetMiniPathTree(start, distances, path_tree, printer);
+    } else {
+        graph.GetMiniPathTree(start, distances, path_tree);
+    }
 
     for (auto* target = graph.Vertices; target != nullptr; target = target->Next) {
         if (target->Data == start) {
@@ -86,7 +104,7 @@ void DemoDijkstra(Console& console) {
     }
 }
 
-void DemoTraversal(Console& console) {
+void DemoTraversal(Console& console, const Options& options) {
     std::ostream& out = console.Out();
     DirectedGraph graph;
     ShowTitleBlock(console, "Quorin DFS & BFS Demo(Problem 1,4)");
@@ -95,9 +113,19 @@ void DemoTraversal(Console& console) {
     }
     const char start = AskStartVertex(console, graph);
     out << "DFS Traveling.." << std::endl;
-    graph.DFSTravel(start, out);
+    if (options.steps) {
+        TraversalPrinter printer(out, TraversalPrinter::kStack);
+        graph.DFSTravel(start, out, printer);
+    } else {
+        graph.DFSTravel(start, out);
+    }
     out << std::endl;
     out << "BFS Traveling.." << std::endl;
-    graph.BFSTravel(start, out);
+    if (options.steps) {
+        TraversalPrinter printer(out, TraversalPrinter::kQueue);
+        graph.BFSTravel(start, out, printer);
+    } else {
+        graph.BFSTravel(start, out);
+    }
     out << std::endl;
 }

@@ -15,7 +15,8 @@
 /// Costs O(V + E): each vertex is queued once and each out-list walked once.
 /// Allocates one queue node per vertex, besides the queue's two sentinels.
 template <class NameType, class WeightType>
-int StdDirtectedGraph<NameType, WeightType>::BFSTravel(const NameType& start, std::ostream& out) {
+int StdDirtectedGraph<NameType, WeightType>::BFSTravel(
+    const NameType& start, std::ostream& out, TraversalObserver<NameType, WeightType>& observer) {
     // Vertices whose out-arcs are still to be scanned, oldest first. Each
     // enters once, since it is marked when it is queued.
     CStdQueue<Vertex*> queue;
@@ -23,9 +24,14 @@ int StdDirtectedGraph<NameType, WeightType>::BFSTravel(const NameType& start, st
     return GrowForest(Vertices, start, [&](Vertex* root, unsigned int tree) {
         root->Flag = 1;
         PrintVisit(out, tree, root->Data);
+        observer.DiscoverVertex(*root, nullptr, tree);
         queue.EnQueue(root);
+        observer.EnQueue(*root);
+        observer.StepDone();
         while (!queue.IsEmpty()) {
             Vertex* tail = queue.DeQueue();
+            observer.DeQueue(*tail);
+            observer.StepDone();
             // The next neighbour is the head of the arc after the current
             // one. Following TailLink finds the same arc as looking the
             // current arc up again from FirstOut would, since a head occurs
@@ -35,11 +41,17 @@ int StdDirtectedGraph<NameType, WeightType>::BFSTravel(const NameType& start, st
                 if (head->Flag == 0) {
                     head->Flag = 1;
                     PrintVisit(out, tree, head->Data);
+                    observer.DiscoverVertex(*head, arc, tree);
                     queue.EnQueue(head);
+                    observer.EnQueue(*head);
+                } else {
+                    observer.PassArc(*arc);
                 }
+                observer.StepDone();
             }
         }
     });
 }
 
-template int StdDirtectedGraph<char, int>::BFSTravel(const char&, std::ostream&);
+template int StdDirtectedGraph<char, int>::BFSTravel(const char&, std::ostream&,
+                                                     TraversalObserver<char, int>&);

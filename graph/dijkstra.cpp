@@ -42,7 +42,8 @@ const StdEdge<NameType, WeightType>* DistanceEdge(const StdGraph<NameType, Weigh
 // O(V (V + max d)) per iteration, O(V^2 (V + max d)) in all.
 template <class NameType, class WeightType>
 int StdGraph<NameType, WeightType>::GetMiniPathTree(
-    const NameType& start, StdGraph& distances, StdDirtectedGraph<NameType, WeightType>& pathTree) {
+    const NameType& start, StdGraph& distances, StdDirtectedGraph<NameType, WeightType>& pathTree,
+    DijkstraObserver<NameType, WeightType>& observer) {
     const Vertex* origin = FindVertex(start);
     if (origin == nullptr) {
         return 0;
@@ -65,6 +66,7 @@ int StdGraph<NameType, WeightType>::GetMiniPathTree(
         pathTree.InsertVertex(v->Data);
         WeightType weight;
         if (GetWeight(start, v->Data, weight)) {
+            observer.Improve(*v, nullptr, weight, *origin);
             distances.InsertEdge(start, v->Data, weight);
             pathTree.InsertEdge(start, v->Data, weight);
         }
@@ -76,8 +78,10 @@ int StdGraph<NameType, WeightType>::GetMiniPathTree(
         bool found = false;
         Vertex* u = nullptr;
         WeightType min = WeightType();
+        observer.RoundBegins();
         for (itr.First(); itr.IsValid(); itr++) {
             const Edge* distance = DistanceEdge(distances, start, itr()->Data);
+            observer.OpenVertex(*itr(), distance != nullptr ? &distance->Weight : nullptr);
             if (distance != nullptr && (!found || distance->Weight < min)) {
                 u = itr();
                 min = distance->Weight;
@@ -85,8 +89,10 @@ int StdGraph<NameType, WeightType>::GetMiniPathTree(
             }
         }
         if (!found) {
+            observer.Unreachable();
             break; // no path reaches the vertices left open
         }
+        observer.Settle(*u, min);
         itr.Find(u);
         itr.Remove();
         if (open.IsEmpty()) {
@@ -104,13 +110,19 @@ int StdGraph<NameType, WeightType>::GetMiniPathTree(
             const WeightType distance = SaturatingSum(min, link->Weight);
             const Edge* current = DistanceEdge(distances, start, name);
             if (current == nullptr || distance < current->Weight) {
+                observer.Improve(*itr(), current != nullptr ? &current->Weight : nullptr, distance,
+                                 *u);
                 distances.SetWeight(start, name, distance);
                 pathTree.SetArcWeight(u->Data, name, link->Weight);
             }
         }
     }
+    if (open.IsEmpty()) {
+        observer.AllSettled();
+    }
     return 1;
 }
 
 template int StdGraph<char, int>::GetMiniPathTree(const char&, StdGraph<char, int>&,
-                                                  StdDirtectedGraph<char, int>&);
+                                                  StdDirtectedGraph<char, int>&,
+                                                  DijkstraObserver<char, int>&);

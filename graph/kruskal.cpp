@@ -50,7 +50,8 @@ int FreshStamp(const StdVertex<NameType, WeightType>* vertices) {
 // examined for Find and Union, plus O(V) per edge taken for the lookups by
 // name of InsertEdge; copying as CopyGraph on the tree.
 template <class NameType, class WeightType>
-int StdGraph<NameType, WeightType>::GetMiniSpanningTree(StdGraph& tree, std::ostream& out) {
+int StdGraph<NameType, WeightType>::GetMiniSpanningTree(
+    StdGraph& tree, std::ostream& out, KruskalObserver<NameType, WeightType>& observer) {
     if (VertexCount == 0) {
         return 0;
     }
@@ -79,11 +80,19 @@ int StdGraph<NameType, WeightType>::GetMiniSpanningTree(StdGraph& tree, std::ost
 
     // Entry j of the set is the j-th vertex and starts in set j.
     CStdUFSet sets(names);
+    observer.Gathered(edges.get(), count);
     SortEdges(count, edges.get());
+    observer.Sorted(edges.get(), count);
 
+    bool complete = false;
     for (unsigned int i = 0; i < count; ++i) {
         Edge* e = edges[i];
-        if (sets.Find(e->IVex->Data) != sets.Find(e->JVex->Data)) {
+        const unsigned int first = sets.Find(e->IVex->Data);
+        const unsigned int second = sets.Find(e->JVex->Data);
+        if (first == second) {
+            observer.SkipEdge(*e, first, second);
+        } else {
+            observer.TakeEdge(*e, first, second);
             local.InsertEdge(e->IVex->Data, e->JVex->Data, e->Weight);
             sets.Union(e->JVex->Data, e->IVex->Data);
             out << "Find a Link: " << e->IVex->Data << " with " << e->JVex->Data
@@ -91,12 +100,19 @@ int StdGraph<NameType, WeightType>::GetMiniSpanningTree(StdGraph& tree, std::ost
         }
         // The local tree holds every vertex: V - 1 edges complete the tree.
         if (local.EdgeCount >= local.VertexCount - 1) {
+            complete = true;
             break;
         }
+    }
+    if (complete) {
+        observer.TreeComplete(local.EdgeCount, local.VertexCount);
+    } else {
+        observer.EdgesExhausted(local.EdgeCount, local.VertexCount);
     }
 
     CopyGraph(local, tree);
     return 1;
 }
 
-template int StdGraph<char, int>::GetMiniSpanningTree(StdGraph<char, int>&, std::ostream&);
+template int StdGraph<char, int>::GetMiniSpanningTree(StdGraph<char, int>&, std::ostream&,
+                                                      KruskalObserver<char, int>&);

@@ -10,6 +10,7 @@
 #define QUORIN_GRAPH_STD_DIRECTED_GRAPH_H
 
 #include "containers/exception_info.h"
+#include "graph/step_observer.h"
 #include "graph/vertex_list.h"
 
 #include <iostream>
@@ -241,19 +242,25 @@ public:
 
     /// Writes the depth-first traversal forest from \p start to \p out, one
     /// "Tree:#" line per vertex. Returns the number of trees, or 0 (printing
-    /// nothing) when there is no vertex \p start. Leaves Flag set.
-    /// (dfs_travel.cpp)
-    int DFSTravel(const NameType& start, std::ostream& out = std::cout);
+    /// nothing) when there is no vertex \p start. Leaves Flag set. Reports
+    /// its steps to \p observer. (dfs_travel.cpp)
+    int DFSTravel(const NameType& start, std::ostream& out = std::cout,
+                  TraversalObserver<NameType, WeightType>& observer =
+                      TraversalObserver<NameType, WeightType>::Silent());
 
     /// Writes the breadth-first traversal forest from \p start to \p out;
     /// otherwise as DFSTravel. (bfs_travel.cpp)
-    int BFSTravel(const NameType& start, std::ostream& out = std::cout);
+    int BFSTravel(const NameType& start, std::ostream& out = std::cout,
+                  TraversalObserver<NameType, WeightType>& observer =
+                      TraversalObserver<NameType, WeightType>::Silent());
 
     /// Writes the strongly connected components (Kosaraju's two passes) to
     /// \p out, each as a "StronglyConnectedGraph#" line and its names, and
     /// returns their number; 0 for a graph without vertices. Leaves Flag set.
-    /// (strongly_connected.cpp)
-    int GetStronglyConnectedGraphs(std::ostream& out = std::cout);
+    /// Reports its steps to \p observer. (strongly_connected.cpp)
+    int GetStronglyConnectedGraphs(std::ostream& out = std::cout,
+                                   ComponentsObserver<NameType, WeightType>& observer =
+                                       ComponentsObserver<NameType, WeightType>::Silent());
 };
 
 #endif

@@ -10,6 +10,7 @@
 #define QUORIN_GRAPH_STD_GRAPH_H
 
 #include "containers/exception_info.h"
+#include "graph/step_observer.h"
 #include "graph/vertex_list.h"
 
 #include <iostream>
@@ -301,16 +302,22 @@ public:
     /// Kruskal's minimum spanning forest: writes one "Find a Link: " line per
     /// edge taken to \p out and copies the forest into \p tree. Returns 0 (and leaves
     /// \p tree alone) when the graph has no vertex, else 1. Overwrites every
-    /// edge's Mark; nothing else in the graph changes. (kruskal.cpp)
-    int GetMiniSpanningTree(StdGraph& tree, std::ostream& out = std::cout);
+    /// edge's Mark; nothing else in the graph changes. Reports its steps to
+    /// \p observer. (kruskal.cpp)
+    int GetMiniSpanningTree(StdGraph& tree, std::ostream& out = std::cout,
+                            KruskalObserver<NameType, WeightType>& observer =
+                                KruskalObserver<NameType, WeightType>::Silent());
 
     /// Dijkstra's shortest paths from \p start: fills \p distances with every
     /// vertex and an edge start–x weighted with the length of the shortest
     /// path for each x that a path reaches, and \p pathTree with the arcs of
     /// every improvement. Returns 0 (result graphs untouched) when there is no
-    /// vertex \p start, else 1. Changes nothing in this graph. (dijkstra.cpp)
+    /// vertex \p start, else 1. Changes nothing in this graph. Reports its
+    /// steps to \p observer. (dijkstra.cpp)
     int GetMiniPathTree(const NameType& start, StdGraph& distances,
-                        StdDirtectedGraph<NameType, WeightType>& pathTree);
+                        StdDirtectedGraph<NameType, WeightType>& pathTree,
+                        DijkstraObserver<NameType, WeightType>& observer =
+                            DijkstraObserver<NameType, WeightType>::Silent());
 };
 
 #endif

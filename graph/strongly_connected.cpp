@@ -21,7 +21,8 @@
 /// head. Allocates the sentinels of four lists and one node per push or
 /// append: 8 + 3V + 2E allocations in all.
 template <class NameType, class WeightType>
-int StdDirtectedGraph<NameType, WeightType>::GetStronglyConnectedGraphs(std::ostream& out) {
+int StdDirtectedGraph<NameType, WeightType>::GetStronglyConnectedGraphs(
+    std::ostream& out, ComponentsObserver<NameType, WeightType>& observer) {
     // Arcs still to be followed, the next one on top; empty between the
     // passes. A popped arc is replaced by its sibling, so it holds at most one
     // arc per vertex of the current path.
@@ -50,6 +51,7 @@ int StdDirtectedGraph<NameType, WeightType>::GetStronglyConnectedGraphs(std::ost
             continue;
         }
         root->Flag = 1;
+        observer.Visit(*root);
         path.Push(root);
         if (root->FirstOut != nullptr) {
             arcs.Push(root->FirstOut);
@@ -60,6 +62,7 @@ int StdDirtectedGraph<NameType, WeightType>::GetStronglyConnectedGraphs(std::ost
             // at the popped arc's tail; the vertices above it have no arc left.
             while (path.Top() != arc->TailVex) {
                 finishedEnd.Insert(path.Pop());
+                observer.Finish(*finishedEnd());
             }
             if (arc->TailLink != nullptr) {
                 arcs.Push(arc->TailLink);
@@ -68,6 +71,7 @@ int StdDirtectedGraph<NameType, WeightType>::GetStronglyConnectedGraphs(std::ost
             if (head->Flag == 0) {
                 path.Push(head);
                 head->Flag = 1;
+                observer.Visit(*head);
                 if (head->FirstOut != nullptr) {
                     arcs.Push(head->FirstOut);
                 }
@@ -75,6 +79,7 @@ int StdDirtectedGraph<NameType, WeightType>::GetStronglyConnectedGraphs(std::ost
         }
         while (!path.IsEmpty()) {
             finishedEnd.Insert(path.Pop());
+            observer.Finish(*finishedEnd());
         }
     }
 
@@ -87,6 +92,7 @@ int StdDirtectedGraph<NameType, WeightType>::GetStronglyConnectedGraphs(std::ost
             continue;
         }
         root->Flag = 2;
+        observer.TreeRoot(*root);
         namesEnd.Insert(root->Data);
         if (root->FirstIn != nullptr) {
             arcs.Push(root->FirstIn);
@@ -102,6 +108,7 @@ int StdDirtectedGraph<NameType, WeightType>::GetStronglyConnectedGraphs(std::ost
             if (tail->Flag != 2) {
                 namesEnd.Insert(tail->Data);
                 tail->Flag = 2;
+                observer.TreeReach(*tail, *arc);
                 if (tail->FirstIn != nullptr) {
                     arcs.Push(tail->FirstIn);
                 }
@@ -109,6 +116,7 @@ int StdDirtectedGraph<NameType, WeightType>::GetStronglyConnectedGraphs(std::ost
         }
         ++components;
         out << "StronglyConnectedGraph#" << components << std::endl;
+        observer.Component(components);
         PrintList(names, out) << std::endl;
         names.Clear();
         namesEnd.MoveToHead();
@@ -116,4 +124,6 @@ int StdDirtectedGraph<NameType, WeightType>::GetStronglyConnectedGraphs(std::ost
     return static_cast<int>(components);
 }
 
-template int StdDirtectedGraph<char, int>::GetStronglyConnectedGraphs(std::ostream&);
+template int
+StdDirtectedGraph<char, int>::GetStronglyConnectedGraphs(std::ostream&,
+                                                         ComponentsObserver<char, int>&);

@@ -43,9 +43,9 @@ KEY, LINE = "key", "line"  # what the program waits for after a step
 
 STEPS = [
     (b"", CLEAR + MENU, KEY),
-    # An arrow key sends three bytes; it is one invalid key, and the next key
-    # press ends the wait.
-    (b"\x1b[A", b"\x1b\r\nPlease Input a valid Answer\r\n", KEY),
+    # An arrow key sends three bytes; it is one invalid key, echoed whole in
+    # the terminal's caret notation, and the next key press ends the wait.
+    (b"\x1b[A", b"^[[A\r\nPlease Input a valid Answer\r\n", KEY),
     (b"k", CLEAR + MENU, KEY),
     (b"2", b"2\r\n" + CLEAR + CLEAR + KRUSKAL + UNDIRECTED + VHEAD + b"Vertex #0:", LINE),
     (b"#\n", b"#\r\nNo Vertex input,exit\r\n" + CLOSE, KEY),

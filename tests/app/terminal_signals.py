@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Checks through a pseudo-terminal that the terminal's settings are as before
 on every way out of a key read: Ctrl-C, SIGTERM, SIGHUP, a stop with Ctrl-Z
-and its resumption, and an error (exhausted memory) that ends the program.
+and its resumption, Ctrl-C while a line begun by typed-ahead text is edited,
+and an error (exhausted memory) that ends the program.
 
 Usage: terminal_signals.py PROGRAM [PRELOAD_LIBRARY]
 The last case needs PRELOAD_LIBRARY (fail_vertex_allocation.c) and is skipped
@@ -135,6 +136,28 @@ def ended_by_signal(program, name, deliver, number):
         s.close()
 
 
+def signal_while_editing(program):
+    name = "Ctrl-C in a line begun by text typed ahead of a key"
+    s = Session(program)
+    try:
+        if not (s.read_until(b"Load Demo Num:") and s.in_key_read()):
+            return "%s: the program did not reach its key read" % name
+        # The menu key and the start of the first vertex line: the line editor
+        # reads the rest without the terminal's line mode.
+        os.write(s.master, b"2A")
+        if not (s.read_until(b"Vertex #0:A") and s.in_key_read()):
+            return "%s: the typed-ahead text was not shown for editing" % name
+        os.write(s.master, b"\x03")
+        status = s.wait()
+        if not killed_by(status, signal.SIGINT):
+            return "%s: expected the program to end by SIGINT, status %r" % (name, status)
+        if not s.restored():
+            return "%s: the terminal's settings were not restored" % name
+        return None
+    finally:
+        s.close()
+
+
 def stop_and_resume(program):
     name = "Ctrl-Z, then resumed"
     s = Session(program, as_job=True)
@@ -200,6 +223,7 @@ def main():
         lambda: ended_by_signal(program, "SIGTERM", lambda s: os.kill(s.pid, signal.SIGTERM), signal.SIGTERM),
         lambda: ended_by_signal(program, "SIGHUP", lambda s: os.kill(s.pid, signal.SIGHUP), signal.SIGHUP),
         lambda: stop_and_resume(program),
+        lambda: signal_while_editing(program),
     ]
     skipped = 0
     if preload:

@@ -54,7 +54,8 @@ FAREWELL = ["Good Bye~~~", "Welcome to my blog:", "    https://brenlo.example.or
 
 
 def tmux(*args):
-    return subprocess.run(["tmux", "-L", SOCKET] + list(args), check=True,
+    # -u: the terminal shows UTF-8.
+    return subprocess.run(["tmux", "-u", "-L", SOCKET] + list(args), check=True,
                           stdout=subprocess.PIPE, stdin=subprocess.DEVNULL).stdout.decode()
 
 
@@ -103,6 +104,35 @@ def main():
         wait_for(MENU + ["Load Demo Num:x", "Please Input a valid Answer"], "an invalid key")
         tmux("send-keys", "-t", "q", "k")
         wait_for(MENU + ["Load Demo Num:"], "the menu again")
+        # Keys taken as the terminal sends them: Enter leaves no blank line,
+        # a UTF-8 character is echoed whole, Ctrl-S freezes nothing.
+        for key, shown in [(["Enter"], ""), (["-l", "\u00e9"], "\u00e9"), (["C-s"], "^S")]:
+            tmux("send-keys", "-t", "q", *key)
+            wait_for(MENU + ["Load Demo Num:" + shown, "Please Input a valid Answer"],
+                     "the key %r" % key)
+            tmux("send-keys", "-t", "q", "C-q")
+            wait_for(MENU + ["Load Demo Num:"], "the menu after the key %r" % key)
+        # Typed ahead of the menu key: shown after the first vertex prompt,
+        # still open to editing, and taken only with Enter.
+        tmux("send-keys", "-t", "q", "-l", "2AB#")
+        wait_for(KRUSKAL_RESULT[:5] + ["Vertex #0:AB#"], "text typed ahead of the menu key")
+        tmux("send-keys", "-t", "q", "BSpace")
+        wait_for(KRUSKAL_RESULT[:5] + ["Vertex #0:AB"], "Backspace in the typed-ahead line")
+        tmux("send-keys", "-t", "q", "Enter")
+        wait_for(KRUSKAL_RESULT[:5] + ["Vertex #0:AB", "Vertex #1:Vertex #2:"],
+                 "the typed-ahead line ended with Enter")
+        typed_ahead_dialog = KRUSKAL_RESULT[:5] + ["Vertex #0:AB", "Vertex #1:Vertex #2:#"] + [
+            "Please input the Edges,Input # as finished"] + KRUSKAL_RESULT[7:11] + ["Edge #0:"]
+        tmux("send-keys", "-t", "q", "-l", "#")
+        tmux("send-keys", "-t", "q", "Enter")
+        wait_for(typed_ahead_dialog, "the edge dialog")
+        tmux("send-keys", "-t", "q", "-l", "#")
+        tmux("send-keys", "-t", "q", "Enter")
+        typed_ahead_dialog[-1] += "#"
+        wait_for(typed_ahead_dialog + ["Build MST..."] + KRUSKAL_RESULT[-3:],
+                 "the result without edges")
+        tmux("send-keys", "-t", "q", "k")
+        wait_for(MENU + ["Load Demo Num:"], "the menu after the typed-ahead demo")
         tmux("send-keys", "-t", "q", "0")
         wait_for(FAREWELL, "the farewell")
         tmux("send-keys", "-t", "q", "q")

@@ -7,7 +7,9 @@
 # Each DIR/NAME.in is piped into the program. Its standard output, with every
 # CR LF turned into LF (a Windows program ends its lines with CR LF), must
 # equal DIR/NAME.out byte for byte, and its exit status must be 0, or the
-# number in DIR/NAME.status when that file exists. Prints a diff for each
+# number in DIR/NAME.status when that file exists. The program gets the
+# blank-separated arguments in DIR/NAME.args, and its standard error (CR LF
+# turned into LF) must equal DIR/NAME.err, when those files exist. Prints a diff for each
 # mismatch and ends with the line "N passed, M failed"; exits 1 when a case
 # failed or none was found. Needs no X display.
 set -euo pipefail
@@ -58,9 +60,14 @@ for input in "${inputs[@]}"; do
   if [ -f "$cases/$name.status" ]; then
     read -r expected_status <"$cases/$name.status"
   fi
+  args=()
+  if [ -f "$cases/$name.args" ]; then
+    read -r -a args <"$cases/$name.args"
+  fi
   actual="$work/$name.actual"
   status=0
-  timeout 60 wine "$program" <"$input" >"$actual.raw" 2>"$work/$name.stderr" || status=$?
+  timeout 60 wine "$program" "${args[@]}" <"$input" >"$actual.raw" 2>"$work/$name.stderr" ||
+    status=$?
   perl -0777 -pe 's/\r\n/\n/g' "$actual.raw" >"$actual"
 
   problems=()
@@ -69,6 +76,10 @@ for input in "${inputs[@]}"; do
   fi
   if ! cmp -s "$cases/$name.out" "$actual"; then
     problems+=("output differs from $name.out")
+  fi
+  if [ -f "$cases/$name.err" ] &&
+    ! perl -0777 -pe 's/\r\n/\n/g' "$work/$name.stderr" | cmp -s "$cases/$name.err" -; then
+    problems+=("standard error differs from $name.err")
   fi
   if [ ${#problems[@]} -eq 0 ]; then
     passed=$((passed + 1))

@@ -197,7 +197,7 @@ TEST(DirectedCrossCheck, TraversalsFromEveryStart) {
                 SCOPED_TRACE("seed " + std::to_string(seed) + ", start " + r.names[start] +
                              (depth ? ", depth-first" : ", breadth-first"));
                 const std::size_t before = cap.Text().size();
-                const int trees = (r.g.*op)(r.names[start], cap.Out());
+                const int trees = (r.g.*op)(r.names[start], cap.Out(), kSilent);
                 const std::string text = cap.Text().substr(before);
                 CheckForestShape(r, start, text, trees);
                 EXPECT_EQ(text, ReferenceForest(r, start, depth));

@@ -73,8 +73,11 @@ inline std::string ComponentsText(const std::string& components) {
     return text + "<end>}\n";
 }
 
-/// The two traversals, as pointers to the operations.
-using Traversal = int (Graph::*)(const char&, std::ostream&);
+/// The two traversals, as pointers to the operations; a call through one
+/// names the observer too, kSilent when nobody watches.
+using Observer = TraversalObserver<char, int>;
+using Traversal = int (Graph::*)(const char&, std::ostream&, Observer&);
+inline Observer& kSilent = Observer::Silent();
 inline const Traversal kDepthFirst = &Graph::DFSTravel;
 inline const Traversal kBreadthFirst = &Graph::BFSTravel;
 

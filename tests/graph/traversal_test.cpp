@@ -41,7 +41,7 @@ TEST_P(DirectedTraversal, PrintsEachVertexOnceInForestOrder) {
             SCOPED_TRACE(std::string(depth ? "depth-first" : "breadth-first") + ", round " +
                          std::to_string(round + 1));
             OutputCapture cap;
-            EXPECT_EQ((g.*op)(c.start, cap.Out()), c.trees);
+            EXPECT_EQ((g.*op)(c.start, cap.Out(), kSilent), c.trees);
             EXPECT_EQ(cap.Text(), ForestText(depth ? c.depthFirst : c.breadthFirst));
             EXPECT_EQ(Flags(g), allReached);
         }
@@ -89,7 +89,7 @@ TEST(DirectedTraversalMissingStart, PrintsNothingAndClearsFlags) {
             v->Flag = 5;
         }
         OutputCapture cap;
-        EXPECT_EQ((g.*op)('Z', cap.Out()), 0);
+        EXPECT_EQ((g.*op)('Z', cap.Out(), kSilent), 0);
         EXPECT_EQ(cap.Text(), "");
         EXPECT_EQ(Flags(g), "00000");
     }
@@ -99,7 +99,7 @@ TEST(DirectedTraversalMissingStart, EmptyGraphPrintsNothing) {
     for (Traversal op : {kDepthFirst, kBreadthFirst}) {
         Graph g;
         OutputCapture cap;
-        EXPECT_EQ((g.*op)('A', cap.Out()), 0);
+        EXPECT_EQ((g.*op)('A', cap.Out(), kSilent), 0);
         EXPECT_EQ(cap.Text(), "");
     }
 }

@@ -1,0 +1,107 @@
+#include "app/command_line.h"
+
+#include <cstring>
+#include <iterator>
+#include <ostream>
+
+namespace {
+
+const OptionSpec kOptions[] = {
+    {"--steps", nullptr, "show the algorithms' steps, each on a line starting with '  | '",
+     [](Options& options, const std::string&) { options.steps = true; }},
+    {"--help", nullptr, "show this help and exit",
+     [](Options& options, const std::string&) { options.help = true; }},
+    {"--version", nullptr, "show the program's name and version and exit",
+     [](Options& options, const std::string&) { options.version = true; }},
+};
+
+// The row named \p name in \p table, or null.
+const OptionSpec* FindOption(const std::string& name, const OptionSpec* table, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        if (name == table[i].name) {
+            return &table[i];
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, const OptionSpec* table,
+                                   std::size_t count) {
+    ParsedCommandLine parsed;
+    for (int i = 1; i < argc; ++i) {
+        const std::string word = argv[i];
+        if (word.size() < 3 || word.compare(0, 2, "--") != 0) {
+            parsed.error =
+                (word.empty() || word[0] != '-' ? "unexpected argument '" : "unknown option '") +
+                word + "'";
+            return parsed;
+        }
+        // "--name=ARG" carries its argument; "--name ARG" takes the next word.
+        const std::size_t equals = word.find('=');
+        const std::string name = word.substr(0, equals);
+        const OptionSpec* option = FindOption(name, table, count);
+        if (option == nullptr) {
+            parsed.error = "unknown option '" + name + "'";
+            return parsed;
+        }
+        std::string argument;
+        if (option->argument == nullptr) {
+            if (equals != std::string::npos) {
+                parsed.error = "option '" + name + "' takes no argument";
+                return parsed;
+            }
+        } else if (equals != std::string::npos) {
+            argument = word.substr(equals + 1);
+        } else if (i + 1 < argc) {
+            argument = argv[++i];
+        } else {
+            parsed.error = "option '" + name + "' needs an argument " + option->argument;
+            return parsed;
+        }
+        option->apply(parsed.options, argument);
+    }
+    return parsed;
+}
+
+ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
+    return ParseCommandLine(argc, argv, kOptions, std::size(kOptions));
+}
+
+void WriteUsage(std::ostream& out) {
+    out << "Usage: quorin-demos [OPTION]...\n"
+           "Demonstrates four graph algorithms on graphs typed in at the console.\n"
+           "\n"
+           "Options:\n";
+    // The names (with their argument) stand in one column as wide as the widest.
+    std::size_t width = 0;
+    for (const OptionSpec& option : kOptions) {
+        const std::size_t length =
+            std::strlen(option.name) + (option.argument ? 1 + std::strlen(option.argument) : 0);
+        width = length > width ? length : width;
+    }
+    for (const OptionSpec& option : kOptions) {
+        std::string names = option.name;
+        if (option.argument != nullptr) {
+            names += std::string(" ") + option.argument;
+        }
+        out << "  " << names << std::string(width - names.size() + 2, ' ') << option.help << '\n';
+    }
+    out << "\n"
+           "Piped input: when standard input is not a terminal, every key press (the\n"
+           "menu's key and each wait for a key) is the next non-blank character of the\n"
+           "input, and the vertices, edges and start vertices are read from the same\n"
+           "input, so a whole session can be piped in:\n"
+           "  printf '2\\nPQRS#\\nP,Q,1 Q,R,1 P,R,1 R,S,2 #\\nk 0 k\\n' | quorin-demos --steps\n"
+           "The program ends with status 0 when 0 is chosen in the menu or its input ends.\n"
+        << std::flush;
+}
+
+void WriteVersion(std::ostream& out) {
+    out << "quorin-demos " << QUORIN_VERSION << std::endl;
+}
+
+void WriteUsageError(std::ostream& out, const std::string& error) {
+    out << "quorin-demos: " << error << " (try 'quorin-demos --help')" << std::endl;
+}

@@ -1,0 +1,57 @@
+// The program's command line: the options it knows, how they are parsed and
+// the usage text that lists them. Each option is one row of a table (see
+// command_line.cpp), and the parser and the usage text both read that table,
+// so an option is added in one place: a field of Options and a row.
+#ifndef QUORIN_APP_COMMAND_LINE_H
+#define QUORIN_APP_COMMAND_LINE_H
+
+#include <cstddef>
+#include <iosfwd>
+#include <string>
+
+/// What the command line asks for. Without options every field keeps its
+/// default, and the program runs as it always has.
+struct Options {
+    bool help = false;    ///< --help: show the usage and end.
+    bool version = false; ///< --version: show the version and end.
+    bool steps = false;   ///< --steps: show each algorithm's steps among its lines.
+};
+
+/// One option: its name with the leading dashes, the name of its argument
+/// (null for an option without one), one line of help, and how it sets
+/// Options. An option with an argument is written `--name ARG` or
+/// `--name=ARG`.
+struct OptionSpec {
+    const char* name;
+    const char* argument;
+    const char* help;
+    void (*apply)(Options& options, const std::string& argument);
+};
+
+/// The outcome of parsing: the options, or the one line that tells what was
+/// wrong (empty when nothing was).
+struct ParsedCommandLine {
+    Options options;
+    std::string error;
+};
+
+/// Parses the arguments after the program's name against \p table (\p count
+/// rows). Stops at the first unknown option, missing argument, argument given
+/// to an option without one, or argument that is not an option.
+ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, const OptionSpec* table,
+                                   std::size_t count);
+
+/// Parses against the program's own options.
+ParsedCommandLine ParseCommandLine(int argc, const char* const* argv);
+
+/// Writes the usage text: a synopsis, one line per option of the program and
+/// how piped input is read.
+void WriteUsage(std::ostream& out);
+
+/// Writes "quorin-demos VERSION" as a line.
+void WriteVersion(std::ostream& out);
+
+/// Writes \p error and a hint to --help as one line, for standard error.
+void WriteUsageError(std::ostream& out, const std::string& error);
+
+#endif

@@ -1,0 +1,323 @@
+// The steps the algorithms report to their observers: every event, in order,
+// on the worked examples and on the ways each algorithm can stop; and the
+// same results and lines whether or not anybody watches.
+#include "tests/graph/directed_test_support.h"
+#include "tests/graph/undirected_test_support.h"
+
+#include "graph/step_observer.h"
+#include "tests/support/stream_capture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using undirected_test::Fill;
+using undirected_test::TypedEdge;
+using Events = std::vector<std::string>;
+
+std::string ArcText(const StdVector<char, int>& arc) {
+    return std::string{arc.TailVex->Data, arc.HeadVex->Data};
+}
+
+std::string EdgeText(const StdEdge<char, int>& edge) {
+    return std::string{edge.IVex->Data, edge.JVex->Data} + "=" + std::to_string(edge.Weight);
+}
+
+// Writes every event as a short word: "visit P by TP", "push PQ", "done".
+class TraversalRecorder : public TraversalObserver<char, int> {
+public:
+    Events events;
+
+    void DiscoverVertex(const Vertex& v, const Arc* arc, unsigned int tree) override {
+        events.push_back(
+            std::string("visit ") + v.Data +
+            (arc == nullptr ? " root#" + std::to_string(tree) : " by " + ArcText(*arc)));
+    }
+    void PassArc(const Arc& arc) override { events.push_back("pass " + ArcText(arc)); }
+    void PushArc(const Arc& arc) override { events.push_back("push " + ArcText(arc)); }
+    void PopArc(const Arc& arc) override { events.push_back("pop " + ArcText(arc)); }
+    void EnQueue(const Vertex& v) override { events.push_back(std::string("enqueue ") + v.Data); }
+    void DeQueue(const Vertex& v) override { events.push_back(std::string("dequeue ") + v.Data); }
+    void StepDone() override { events.push_back("done"); }
+};
+
+class ComponentsRecorder : public ComponentsObserver<char, int> {
+public:
+    Events events;
+
+    void Visit(const Vertex& v) override { events.push_back(std::string("visit ") + v.Data); }
+    void Finish(const Vertex& v) override { events.push_back(std::string("finish ") + v.Data); }
+    void TreeRoot(const Vertex& v) override { events.push_back(std::string("root ") + v.Data); }
+    void TreeReach(const Vertex& v, const Arc& arc) override {
+        events.push_back(std::string("reach ") + v.Data + " by " + ArcText(arc));
+    }
+    void Component(unsigned int number) override {
+        events.push_back("component " + std::to_string(number));
+    }
+};
+
+class KruskalRecorder : public KruskalObserver<char, int> {
+public:
+    Events events;
+
+    void Gathered(const Edge* const* edges, unsigned int count) override {
+        events.push_back("gathered" + List(edges, count));
+    }
+    void Sorted(const Edge* const* edges, unsigned int count) override {
+        events.push_back("sorted" + List(edges, count));
+    }
+    void TakeEdge(const Edge& e, unsigned int a, unsigned int b) override {
+        events.push_back("take " + EdgeText(e) + " " + std::to_string(a) + "/" + std::to_string(b));
+    }
+    void SkipEdge(const Edge& e, unsigned int a, unsigned int b) override {
+        events.push_back("skip " + EdgeText(e) + " " + std::to_string(a) + "/" + std::to_string(b));
+    }
+    void TreeComplete(int taken, int vertices) override {
+        events.push_back("complete " + std::to_string(taken) + "/" + std::to_string(vertices));
+    }
+    void EdgesExhausted(int taken, int vertices) override {
+        events.push_back("exhausted " + std::to_string(taken) + "/" + std::to_string(vertices));
+    }
+
+private:
+    static std::string List(const Edge* const* edges, unsigned int count) {
+        std::string text;
+        for (unsigned int i = 0; i < count; ++i) {
+            text += " " + EdgeText(*edges[i]);
+        }
+        return text;
+    }
+};
+
+class DijkstraRecorder : public DijkstraObserver<char, int> {
+public:
+    Events events;
+
+    void Improve(const Vertex& v, const int* old, int distance, const Vertex& through) override {
+        events.push_back(std::string("improve ") + v.Data + " " +
+                         (old != nullptr ? std::to_string(*old) : "-") + " " +
+                         std::to_string(distance) + " " + through.Data);
+    }
+    void RoundBegins() override { events.push_back("round"); }
+    void OpenVertex(const Vertex& v, const int* distance) override {
+        events.push_back(std::string("open ") + v.Data + " " +
+                         (distance != nullptr ? std::to_string(*distance) : "-"));
+    }
+    void Settle(const Vertex& v, int distance) override {
+        events.push_back(std::string("settle ") + v.Data + " " + std::to_string(distance));
+    }
+    void Unreachable() override { events.push_back("unreachable"); }
+    void AllSettled() override { events.push_back("all settled"); }
+};
+
+// The traversals' worked example: P, Q, R, S, T; P->Q, P->R, Q->S, R->S,
+// S->P, T->P.
+class TraversalSteps : public testing::Test {
+protected:
+    void SetUp() override { directed_test::Build(g, "PQRST", "PQ PR QS RS SP TP"); }
+
+    // Runs \p op from \p start unwatched and watched: both must print the
+    // same lines and give the same result. Returns the events.
+    Events Watch(directed_test::Traversal op, char start) {
+        OutputCapture silent;
+        const int unwatched = (g.*op)(start, silent.Out(), directed_test::kSilent);
+        OutputCapture watched;
+        TraversalRecorder recorder;
+        EXPECT_EQ((g.*op)(start, watched.Out(), recorder), unwatched);
+        EXPECT_EQ(watched.Text(), silent.Text());
+        return recorder.events;
+    }
+
+    directed_test::Graph g;
+};
+
+TEST_F(TraversalSteps, DepthFirstFromTReportsEachPushPopAndVisit) {
+    EXPECT_EQ(Watch(directed_test::kDepthFirst, 'T'),
+              (Events{"visit T root#1", "push TP",       "done",    "pop TP",
+                      "visit P by TP",  "push PQ",       "done",    "pop PQ",
+                      "push PR",        "visit Q by PQ", "push QS", "done",
+                      "pop QS",         "visit S by QS", "push SP", "done",
+                      "pop SP",         "pass SP",       "done",    "pop PR",
+                      "visit R by PR",  "push RS",       "done",    "pop RS",
+                      "pass RS",        "done"}));
+}
+
+TEST_F(TraversalSteps, DepthFirstFromPStartsASecondTreeAtT) {
+    const Events events = Watch(directed_test::kDepthFirst, 'P');
+    const Events tail(events.end() - 6, events.end());
+    EXPECT_EQ(tail, (Events{"visit T root#2", "push TP", "done", "pop TP", "pass TP", "done"}));
+}
+
+TEST_F(TraversalSteps, BreadthFirstFromTReportsEachQueueStepAndVisit) {
+    EXPECT_EQ(Watch(directed_test::kBreadthFirst, 'T'),
+              (Events{"visit T root#1", "enqueue T", "done",    "dequeue T",     "done",
+                      "visit P by TP",  "enqueue P", "done",    "dequeue P",     "done",
+                      "visit Q by PQ",  "enqueue Q", "done",    "visit R by PR", "enqueue R",
+                      "done",           "dequeue Q", "done",    "visit S by QS", "enqueue S",
+                      "done",           "dequeue R", "done",    "pass RS",       "done",
+                      "dequeue S",      "done",      "pass SP", "done"}));
+}
+
+TEST_F(TraversalSteps, MissingStartReportsNothing) {
+    EXPECT_EQ(Watch(directed_test::kDepthFirst, 'Z'), Events{});
+    EXPECT_EQ(Watch(directed_test::kBreadthFirst, 'Z'), Events{});
+}
+
+// The components' worked example of three components.
+TEST(ComponentsSteps, ReportsBothPassesAndEachTreeAfterItsHeading) {
+    directed_test::Graph g;
+    directed_test::Build(g, "PQRSTUVW", "PQ QR RP QS ST TU US VU VW WV");
+    OutputCapture silent;
+    const int unwatched = g.GetStronglyConnectedGraphs(silent.Out());
+    OutputCapture watched;
+    ComponentsRecorder recorder;
+    EXPECT_EQ(g.GetStronglyConnectedGraphs(watched.Out(), recorder), unwatched);
+    EXPECT_EQ(watched.Text(), silent.Text());
+    EXPECT_EQ(recorder.events, (Events{"visit P",       "visit Q",       "visit R",     "finish R",
+                                       "visit S",       "visit T",       "visit U",     "finish U",
+                                       "finish T",      "finish S",      "finish Q",    "finish P",
+                                       "visit V",       "visit W",       "finish W",    "finish V",
+                                       "root V",        "reach W by WV", "component 1", "root P",
+                                       "reach R by RP", "reach Q by QR", "component 2", "root S",
+                                       "reach U by US", "reach T by TU", "component 3"}));
+}
+
+// The component event comes between the heading line and the names, where
+// the printing observer writes its lines.
+TEST(ComponentsSteps, ComponentEventFollowsTheHeadingLine) {
+    class Marker : public ComponentsObserver<char, int> {
+    public:
+        explicit Marker(std::ostream& out) : out_(out) {}
+        void Component(unsigned int number) override { out_ << "[" << number << "]"; }
+
+    private:
+        std::ostream& out_;
+    };
+    directed_test::Graph g;
+    directed_test::Build(g, "AB", "AB");
+    OutputCapture cap;
+    Marker marker(cap.Out());
+    g.GetStronglyConnectedGraphs(cap.Out(), marker);
+    EXPECT_EQ(cap.Text(), "StronglyConnectedGraph#1\n[1]{A,<end>}\n"
+                          "StronglyConnectedGraph#2\n[2]{B,<end>}\n");
+}
+
+struct KruskalCase {
+    const char* label;
+    const char* vertices;
+    std::vector<TypedEdge> edges;
+    Events events;
+};
+
+std::ostream& operator<<(std::ostream& out, const KruskalCase& c) {
+    return out << c.label;
+}
+
+class KruskalSteps : public testing::TestWithParam<KruskalCase> {};
+
+TEST_P(KruskalSteps, ReportsOrdersEachEdgeExaminedAndTheStop) {
+    const KruskalCase& c = GetParam();
+    undirected_test::Graph silentGraph;
+    undirected_test::Graph watchedGraph;
+    Fill(silentGraph, c.vertices, c.edges);
+    Fill(watchedGraph, c.vertices, c.edges);
+    undirected_test::Graph silentTree;
+    undirected_test::Graph watchedTree;
+    OutputCapture silent;
+    OutputCapture watched;
+    KruskalRecorder recorder;
+    const int unwatched = silentGraph.GetMiniSpanningTree(silentTree, silent.Out());
+    EXPECT_EQ(watchedGraph.GetMiniSpanningTree(watchedTree, watched.Out(), recorder), unwatched);
+    EXPECT_EQ(watched.Text(), silent.Text());
+    EXPECT_EQ(undirected_test::Describe(watchedTree), undirected_test::Describe(silentTree));
+    EXPECT_EQ(recorder.events, c.events);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, KruskalSteps,
+    testing::Values(KruskalCase{"WorkedExample",
+                                "PQRS",
+                                {{'P', 'Q', 1}, {'Q', 'R', 1}, {'P', 'R', 1}, {'R', 'S', 2}},
+                                {"gathered PQ=1 PR=1 QR=1 RS=2", "sorted QR=1 PQ=1 PR=1 RS=2",
+                                 "take QR=1 1/2", "take PQ=1 0/1", "skip PR=1 0/0", "take RS=2 0/3",
+                                 "complete 3/4"}},
+                    KruskalCase{"TwoParts",
+                                "ABCD",
+                                {{'D', 'C', 2}, {'A', 'B', 1}},
+                                {"gathered AB=1 DC=2", "sorted AB=1 DC=2", "take AB=1 0/1",
+                                 "take DC=2 3/2", "exhausted 2/4"}},
+                    KruskalCase{"NoEdges", "A", {}, {"gathered", "sorted", "exhausted 0/1"}}),
+    [](const testing::TestParamInfo<KruskalCase>& info) { return info.param.label; });
+
+TEST(KruskalSteps, EmptyGraphReportsNothing) {
+    undirected_test::Graph g;
+    undirected_test::Graph tree;
+    KruskalRecorder recorder;
+    OutputCapture cap;
+    EXPECT_EQ(g.GetMiniSpanningTree(tree, cap.Out(), recorder), 0);
+    EXPECT_EQ(recorder.events, Events{});
+}
+
+struct DijkstraCase {
+    const char* label;
+    const char* vertices;
+    std::vector<TypedEdge> edges;
+    char start;
+    Events events;
+};
+
+std::ostream& operator<<(std::ostream& out, const DijkstraCase& c) {
+    return out << c.label;
+}
+
+class DijkstraSteps : public testing::TestWithParam<DijkstraCase> {};
+
+TEST_P(DijkstraSteps, ReportsEachRoundSettleImprovementAndTheStop) {
+    const DijkstraCase& c = GetParam();
+    undirected_test::Graph g;
+    Fill(g, c.vertices, c.edges);
+    undirected_test::Graph silentDistances;
+    undirected_test::Digraph silentTree;
+    const int unwatched = g.GetMiniPathTree(c.start, silentDistances, silentTree);
+    undirected_test::Graph distances;
+    undirected_test::Digraph tree;
+    DijkstraRecorder recorder;
+    EXPECT_EQ(g.GetMiniPathTree(c.start, distances, tree, recorder), unwatched);
+    EXPECT_EQ(undirected_test::Describe(distances), undirected_test::Describe(silentDistances));
+    EXPECT_EQ(undirected_test::Describe(tree), undirected_test::Describe(silentTree));
+    EXPECT_EQ(recorder.events, c.events);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, DijkstraSteps,
+    testing::Values(
+        DijkstraCase{"WorkedExample",
+                     "PQRST",
+                     {{'P', 'Q', 4},
+                      {'P', 'R', 1},
+                      {'R', 'Q', 2},
+                      {'Q', 'S', 1},
+                      {'R', 'S', 5},
+                      {'P', 'T', 3}},
+                     'P',
+                     {"improve Q - 4 P", "improve R - 1 P", "improve T - 3 P", "round",
+                      "open Q 4",        "open R 1",        "open S -",        "open T 3",
+                      "settle R 1",      "improve Q 4 3 R", "improve S - 6 R", "round",
+                      "open Q 3",        "open S 6",        "open T 3",        "settle Q 3",
+                      "improve S 6 4 Q", "round",           "open S 4",        "open T 3",
+                      "settle T 3",      "round",           "open S 4",        "settle S 4",
+                      "all settled"}},
+        DijkstraCase{"NoPathLeft",
+                     "ABD",
+                     {{'A', 'B', 3}},
+                     'B',
+                     {"improve A - 3 B", "round", "open A 3", "open D -", "settle A 3", "round",
+                      "open D -", "unreachable"}},
+        DijkstraCase{"SingleVertex", "A", {}, 'A', {"all settled"}},
+        DijkstraCase{"MissingStart", "A", {}, 'Z', {}}),
+    [](const testing::TestParamInfo<DijkstraCase>& info) { return info.param.label; });
+
+} // namespace
