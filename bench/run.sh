@@ -9,15 +9,41 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+usage() {
+  cat <<'USAGE'
+usage: bench/run.sh [--runs N] [--micro] [--profile]
+
+Builds the "bench" preset, writes the benchmark inputs into build/bench/inputs
+and prints the side-by-side timing table.
+
+  --runs N    timed runs per case (default 15; ten times as many for the
+              hand-sized graphs)
+  --micro     run the Google Benchmark micro-benchmarks afterwards
+  --profile   show where the time of each largest case goes (perf)
+  -h, --help  print this help and exit
+USAGE
+}
+bad_usage() {
+  echo "bench/run.sh: $1" >&2
+  echo "usage: bench/run.sh [--runs N] [--micro] [--profile]" >&2
+  exit 2
+}
+
 runs=15
 micro=false
 profile=false
 while [ $# -gt 0 ]; do
   case "$1" in
-    --runs) runs="$2"; shift 2 ;;
+    -h | --help) usage; exit 0 ;;
+    --runs)
+      [ $# -ge 2 ] || bad_usage "--runs needs a number"
+      [[ "$2" =~ ^[1-9][0-9]*$ ]] || bad_usage "--runs needs a positive whole number, not '$2'"
+      runs="$2"
+      shift 2
+      ;;
     --micro) micro=true; shift ;;
     --profile) profile=true; shift ;;
-    *) echo "usage: bench/run.sh [--runs N] [--micro] [--profile]" >&2; exit 2 ;;
+    *) bad_usage "unknown argument '$1'" ;;
   esac
 done
 
