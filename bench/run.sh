@@ -48,18 +48,16 @@ while [ $# -gt 0 ]; do
 done
 
 # Benchmark-only tools and libraries; the program and its tests need none.
+. .ci/apt.sh
 need=()
 command -v hyperfine >/dev/null || need+=(hyperfine)
-[ -x /usr/bin/time ] || need+=(time)
-[ -e /usr/include/boost/graph/adjacency_list.hpp ] || need+=(libboost-graph-dev)
-[ -e /usr/include/benchmark/benchmark.h ] || need+=(libbenchmark-dev)
+for package in time libboost-graph-dev libbenchmark-dev; do
+  installed "$package" || need+=("$package")
+done
 if $profile; then
   command -v perf >/dev/null || need+=(linux-perf)
 fi
-if [ ${#need[@]} -gt 0 ]; then
-  apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${need[@]}" </dev/null >/dev/null
-fi
+apt_install "${need[@]}"
 
 cmake --workflow --preset bench >/dev/null
 build=build/bench
