@@ -37,7 +37,7 @@ apt_install "${need[@]}"
 if ! installed wine32:i386; then
   dpkg --print-foreign-architectures | grep -qx i386 || {
     dpkg --add-architecture i386
-    unset QUORIN_APT_UPDATED
+    apt_lists_updated no
   }
   apt_install wine32:i386 || echo "wine32:i386 could not be installed"
 fi
@@ -154,3 +154,7 @@ done
 bash tests/e2e/run_under_wine.sh --loader "$loader" "$exe" tests/e2e/cases "$stage/generated"
 phase_done "running the cases"
 echo "The end-to-end cases ran against $ran."
+# .ci/run repeats this line in its closing summary.
+if [ -n "${QUORIN_WINDOWS_SUMMARY:-}" ]; then
+  echo "end-to-end cases under wine: $ran" >"$QUORIN_WINDOWS_SUMMARY"
+fi
