@@ -97,7 +97,7 @@ esac
 if [ "$QUORIN_WINE32" = off ]; then
   why="QUORIN_WINE32=off treats wine's 32-bit loader as unavailable"
 elif ! loader32=$(package_program wine32:i386 wine); then
-  why="wine's 32-bit loader (package wine32:i386) is not installed"
+  why="wine's 32-bit loader (package wine32:i386) is not installed, or not executable"
 elif probe=$("$loader32" --version 2>&1); then
   runs_32bit=true
   why="wine's 32-bit loader $loader32 starts ($probe)"
