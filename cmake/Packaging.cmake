@@ -71,6 +71,10 @@ set(CPACK_PACKAGE_DESCRIPTION
     "each algorithm step by step and draw its results as Graphviz files.")
 string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_STRIP_FILES ON)
+if(NOT WIN32 AND CMAKE_STRIP)
+  set(CPACK_QUORIN_STRIP ${CMAKE_STRIP})
+  set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/DebianStrip.cmake)
+endif()
 
 if(WIN32)
   set(CPACK_GENERATOR ZIP)
