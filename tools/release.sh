@@ -18,8 +18,10 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/release-linux/CMake
 [ -n "$version" ] || { echo "$0: no project version in build/release-linux" >&2; exit 1; }
 echo "== quorin-demos $version into $out"
 
-rm -rf "$out"
+# Only the files a release is made of are replaced; nothing else in the folder.
 mkdir -p "$out"
+rm -f "$out"/quorin-demos[_-]*.deb "$out"/quorin-demos-*.zip "$out"/quorin-demos-*.tar.gz \
+  "$out/SHA256SUMS"
 # The web page first: it is quick, and the one part that can be missing.
 tools/pack_web.sh "$out/quorin-demos-$version-web.tar.gz"
 
