@@ -294,7 +294,7 @@ async function main() {
     page.on('pageerror', (error) => pageErrors.push(error.message));
     page.on('response', (response) => {
       // The browser asks for /favicon.ico on its own; the page has none.
-      if (!response.ok() && !response.url().endsWith('/favicon.ico')) {
+      if (response.status() >= 400 && !response.url().endsWith('/favicon.ico')) {
         pageErrors.push(`${response.url()}: ${response.status()}`);
       }
     });
