@@ -30,7 +30,8 @@ const options = parseOptions(process.argv.slice(2), {
 const cases = path.join(root, 'tests/e2e/cases');
 const puppeteer = createRequire(path.join(options.modules, 'noop.js'))('puppeteer-core');
 
-// Each demonstration's worked example, and the menu's answer to other keys.
+// Each demonstration's worked example, the menu's answer to other keys, and
+// input ended with Ctrl-D in the middle of a dialog.
 // `edits`: each line is typed with a wrong key erased by Backspace first, and
 // every "k" key press is an arrow key instead (several bytes, one key press).
 // `picture`: the picture pane must show these bold and plain edges when the
@@ -46,6 +47,9 @@ const TESTS = [
   { name: 'traversal_worked_example_from_P' },
   { name: 'traversal_worked_example_from_T' },
   { name: 'menu_invalid_keys' },
+  { name: 'input_ends_at_vertex_prompt' },
+  { name: 'input_ends_at_edge_prompt' },
+  { name: 'input_ends_at_start_vertex_prompt' },
   { name: 'kruskal_worked_example', title: 'kruskal_worked_example with Show steps on', steps: true },
 ];
 
@@ -146,7 +150,8 @@ async function checkPicture(page, expected) {
 }
 
 // Types the case's input as the program asks for it: one non-blank character
-// for a key read, the rest of the input line and Enter for a line read.
+// for a key read, the rest of the input line and Enter for a line read, and
+// Ctrl-D for a line read once the input is used up.
 // Returns where each line's echo starts in the session's text.
 async function typeSession(page, test, input) {
   let at = 0;
@@ -196,7 +201,11 @@ async function typeSession(page, test, input) {
         end = input.indexOf('\n', at);
       }
       if (at >= input.length) {
-        throw new Error('the program waits for a line, but the input is used up');
+        // Where piped input ends, a terminal's user ends it with Ctrl-D.
+        await page.keyboard.down('Control');
+        await page.keyboard.press('d');
+        await page.keyboard.up('Control');
+        continue;
       }
       const line = input.slice(at, end < 0 ? input.length : end);
       at = end < 0 ? input.length : end + 1;
