@@ -12,10 +12,13 @@ undirected graph has every pair u<v once (30,876 edges), since an undirected
 self-loop is refused.
 
 Usage: make_inputs.py OUTPUT_DIR
+
+OUTPUT_DIR must lie outside the source tree, or inside its build/ folder:
+generated inputs are never part of the repository.
 """
+import argparse
 import os
 import random
-import sys
 
 SEED = 20240607
 BLANKS = b" \t\n\v\f\r"
@@ -70,10 +73,24 @@ def hand_undirected(rng):
     return random_weights(sorted(pairs[:16]), rng, 1, 20)
 
 
+def parse_args():
+    parser = argparse.ArgumentParser(
+        description="Writes the benchmark inputs (NAME.in, whole piped sessions) into OUTPUT_DIR.")
+    parser.add_argument("output_dir", metavar="OUTPUT_DIR",
+                        help="folder for the inputs, made if missing; outside the source tree "
+                             "or inside its build/ folder")
+    args = parser.parse_args()
+    source = os.path.realpath(os.path.join(os.path.dirname(__file__), ".."))
+    out = os.path.realpath(args.output_dir)
+    inside = lambda folder: os.path.commonpath([out, folder]) == folder
+    if inside(source) and not inside(os.path.join(source, "build")):
+        parser.error("OUTPUT_DIR %s is inside the source tree; use build/... or a folder "
+                     "outside it" % args.output_dir)
+    return args
+
+
 def main():
-    if len(sys.argv) != 2:
-        sys.exit(__doc__)
-    out_dir = sys.argv[1]
+    out_dir = parse_args().output_dir
     os.makedirs(out_dir, exist_ok=True)
     rng = random.Random(SEED)
     pairs = undirected_pairs(ALL_NAMES)

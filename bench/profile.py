@@ -12,10 +12,10 @@ Usage: profile.py PROGRAM INPUT [RUNS]
 
 PROGRAM must carry debug information (the bench preset builds with -g).
 """
+import argparse
 import collections
 import os
 import subprocess
-import sys
 import tempfile
 
 # (substring of the function name, step). The innermost function of the
@@ -79,11 +79,22 @@ def classify(chain):
     return "other program code: " + names[0].split("(")[0]
 
 
+def positive_int(text):
+    value = int(text)
+    if value < 1:
+        raise argparse.ArgumentTypeError("must be at least 1: %r" % text)
+    return value
+
+
 def main():
-    if len(sys.argv) not in (3, 4):
-        sys.exit(__doc__)
-    program, input_path = sys.argv[1], sys.argv[2]
-    runs = int(sys.argv[3]) if len(sys.argv) == 4 else 5
+    parser = argparse.ArgumentParser(
+        description="Where the time of one piped session of PROGRAM goes, by step (perf).")
+    parser.add_argument("program", metavar="PROGRAM", help="the program, built with -g")
+    parser.add_argument("input", metavar="INPUT", help="the session piped into it")
+    parser.add_argument("runs", metavar="RUNS", type=positive_int, nargs="?", default=5,
+                        help="how many runs to sample (default 5)")
+    args = parser.parse_args()
+    program, input_path, runs = args.program, args.input, args.runs
     program_real = os.path.realpath(program)
     # File addresses of the program's symbols that occur once.
     symbols, seen = {}, collections.Counter()

@@ -9,31 +9,55 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+usage() {
+  cat <<'USAGE'
+usage: bench/run.sh [--runs N] [--micro] [--profile]
+
+Builds the "bench" preset, writes the benchmark inputs into build/bench/inputs
+and prints the side-by-side timing table.
+
+  --runs N    timed runs per case (default 15; ten times as many for the
+              hand-sized graphs)
+  --micro     run the Google Benchmark micro-benchmarks afterwards
+  --profile   show where the time of each largest case goes (perf)
+  -h, --help  print this help and exit
+USAGE
+}
+bad_usage() {
+  echo "bench/run.sh: $1" >&2
+  echo "usage: bench/run.sh [--runs N] [--micro] [--profile]" >&2
+  exit 2
+}
+
 runs=15
 micro=false
 profile=false
 while [ $# -gt 0 ]; do
   case "$1" in
-    --runs) runs="$2"; shift 2 ;;
+    -h | --help) usage; exit 0 ;;
+    --runs)
+      [ $# -ge 2 ] || bad_usage "--runs needs a number"
+      [[ "$2" =~ ^[1-9][0-9]*$ ]] || bad_usage "--runs needs a positive whole number, not '$2'"
+      runs="$2"
+      shift 2
+      ;;
     --micro) micro=true; shift ;;
     --profile) profile=true; shift ;;
-    *) echo "usage: bench/run.sh [--runs N] [--micro] [--profile]" >&2; exit 2 ;;
+    *) bad_usage "unknown argument '$1'" ;;
   esac
 done
 
 # Benchmark-only tools and libraries; the program and its tests need none.
+. .ci/apt.sh
 need=()
 command -v hyperfine >/dev/null || need+=(hyperfine)
-[ -x /usr/bin/time ] || need+=(time)
-[ -e /usr/include/boost/graph/adjacency_list.hpp ] || need+=(libboost-graph-dev)
-[ -e /usr/include/benchmark/benchmark.h ] || need+=(libbenchmark-dev)
+for package in time libboost-graph-dev libbenchmark-dev; do
+  installed "$package" || need+=("$package")
+done
 if $profile; then
   command -v perf >/dev/null || need+=(linux-perf)
 fi
-if [ ${#need[@]} -gt 0 ]; then
-  apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${need[@]}" </dev/null >/dev/null
-fi
+apt_install "${need[@]}"
 
 cmake --workflow --preset bench >/dev/null
 build=build/bench

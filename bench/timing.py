@@ -114,13 +114,30 @@ def peak_rss_kib(program, input_path, runs=5):
     return statistics.median(peaks)
 
 
+def positive_int(text):
+    value = int(text)
+    if value < 1:
+        raise argparse.ArgumentTypeError("must be at least 1: %r" % text)
+    return value
+
+
+def positive_int(text):
+    value = int(text)
+    if value < 1:
+        raise argparse.ArgumentTypeError("must be at least 1: %r" % text)
+    return value
+
+
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--runs", type=int, default=15)
-    parser.add_argument("program")
-    parser.add_argument("peer")
-    parser.add_argument("record_sizes")
-    parser.add_argument("input_dir")
+    parser = argparse.ArgumentParser(
+        description="Times quorin-demos and the Boost peer on the benchmark inputs, side by side.")
+    parser.add_argument("--runs", type=positive_int, default=15,
+                        help="timed runs per case; ten times as many for the hand-sized graphs "
+                             "(default 15)")
+    parser.add_argument("program", metavar="PROGRAM", help="quorin-demos, a Release build")
+    parser.add_argument("peer", metavar="PEER", help="the Boost peer (boost-peer)")
+    parser.add_argument("record_sizes", metavar="RECORD_SIZES", help="the record-sizes helper")
+    parser.add_argument("input_dir", metavar="INPUT_DIR", help="the folder make_inputs.py wrote")
     args = parser.parse_args()
 
     sizes = dict(line.split() for line in subprocess.run(

@@ -4,10 +4,12 @@ is shown before the program waits for the next entry, and an error that ends
 the program (exhausted memory) still leaves every prompt written before it,
 reports itself as one line on standard error and ends with status 1.
 
-Usage: piped_prompts.py PROGRAM [PRELOAD_LIBRARY]
-The second case needs PRELOAD_LIBRARY (fail_vertex_allocation.c) and is
-skipped without it.
+Usage: piped_prompts.py [--case {all,prompts,uncaught-error}] [--preload LIBRARY] PROGRAM
+The uncaught-error case needs the preload library (fail_vertex_allocation.c).
+Without it that case is skipped: alone (--case uncaught-error), the script
+then exits with status 77, which CTest reports as a skipped test.
 """
+import argparse
 import os
 import select
 import subprocess
@@ -68,17 +70,42 @@ def uncaught_error_keeps_prompts(program, preload):
     return None
 
 
+SKIPPED = 77  # CTest's SKIP_RETURN_CODE for this script
+
+
+def parse_args():
+    parser = argparse.ArgumentParser(
+        description="Checks the prompts of a session whose standard input is a pipe.")
+    parser.add_argument("program", metavar="PROGRAM", help="the quorin-demos program")
+    parser.add_argument("--case", choices=["all", "prompts", "uncaught-error"], default="all",
+                        help="which cases to run (default all)")
+    parser.add_argument("--preload", metavar="LIBRARY",
+                        help="the library that makes a vertex record's allocation fail, for "
+                             "the uncaught-error case")
+    return parser.parse_args()
+
+
 def main():
-    program = sys.argv[1]
-    preload = sys.argv[2] if len(sys.argv) > 2 else None
-    cases = [lambda: prompts_shown_before_waiting(program)]
-    if preload:
-        cases.append(lambda: uncaught_error_keeps_prompts(program, preload))
+    args = parse_args()
+    program, preload = args.program, args.preload
+    cases, skipped = [], []
+    if args.case in ("all", "prompts"):
+        cases.append(lambda: prompts_shown_before_waiting(program))
+    if args.case in ("all", "uncaught-error"):
+        if preload:
+            cases.append(lambda: uncaught_error_keeps_prompts(program, preload))
+        else:
+            skipped.append("uncaught error keeps the prompts: no preload library")
     failures = [f for f in (case() for case in cases) if f]
     for failure in failures:
         print(failure)
-    print("%d passed, %d failed" % (len(cases) - len(failures), len(failures)))
-    return 1 if failures else 0
+    for reason in skipped:
+        print("skipped: " + reason)
+    line = "%d passed, %d failed" % (len(cases) - len(failures), len(failures))
+    print(line + (", %d skipped" % len(skipped) if skipped else ""))
+    if failures:
+        return 1
+    return SKIPPED if not cases else 0
 
 
 if __name__ == "__main__":

@@ -14,6 +14,7 @@ settings while the program waits and after it has ended:
 
 Usage: terminal_keys.py PROGRAM
 """
+import argparse
 import fcntl
 import os
 import sys
@@ -179,7 +180,11 @@ def run_case(program, name, steps):
 
 
 def main():
-    program = sys.argv[1]
+    parser = argparse.ArgumentParser(
+        description="Checks key reads through a pseudo-terminal: Enter, UTF-8 keys, "
+                    "Ctrl-S/Ctrl-Q and text typed ahead of a key, with exact screens.")
+    parser.add_argument("program", metavar="PROGRAM", help="the quorin-demos program")
+    program = parser.parse_args().program
     failures = [f for f in (run_case(program, name, steps) for name, steps in CASES) if f]
     for failure in failures:
         print(failure)

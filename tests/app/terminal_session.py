@@ -8,6 +8,7 @@ that the terminal's settings are as before once the program has ended.
 
 Usage: terminal_session.py PROGRAM
 """
+import argparse
 import fcntl
 import os
 import select
@@ -88,7 +89,10 @@ def read_exactly(fd, count, timeout):
 
 
 def main():
-    program = sys.argv[1]
+    parser = argparse.ArgumentParser(
+        description="Drives quorin-demos through a pseudo-terminal, as a user at a keyboard would.")
+    parser.add_argument("program", metavar="PROGRAM", help="the quorin-demos program")
+    program = parser.parse_args().program
     master, slave = os.openpty()
     before = termios.tcgetattr(slave)
     pid = os.fork()

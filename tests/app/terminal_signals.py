@@ -4,10 +4,12 @@ on every way out of a key read: Ctrl-C, SIGTERM, SIGHUP, a stop with Ctrl-Z
 and its resumption, Ctrl-C while a line begun by typed-ahead text is edited,
 and an error (exhausted memory) that ends the program.
 
-Usage: terminal_signals.py PROGRAM [PRELOAD_LIBRARY]
-The last case needs PRELOAD_LIBRARY (fail_vertex_allocation.c) and is skipped
-without it.
+Usage: terminal_signals.py [--case {all,signals,uncaught-error}] [--preload LIBRARY] PROGRAM
+The uncaught-error case needs the preload library (fail_vertex_allocation.c).
+Without it that case is skipped: alone (--case uncaught-error), the script
+then exits with status 77, which CTest reports as a skipped test.
 """
+import argparse
 import fcntl
 import os
 import select
@@ -215,27 +217,50 @@ def uncaught_error(program, preload):
         s.close()
 
 
+SKIPPED = 77  # CTest's SKIP_RETURN_CODE for this script
+
+
+def parse_args():
+    parser = argparse.ArgumentParser(
+        description="Checks through a pseudo-terminal that the terminal's settings are "
+                    "restored on every way out of a key read.")
+    parser.add_argument("program", metavar="PROGRAM", help="the quorin-demos program")
+    parser.add_argument("--case", choices=["all", "signals", "uncaught-error"], default="all",
+                        help="which cases to run: the signals and Ctrl-Z, the uncaught error, "
+                             "or all (default)")
+    parser.add_argument("--preload", metavar="LIBRARY",
+                        help="the library that makes a vertex record's allocation fail, for "
+                             "the uncaught-error case")
+    return parser.parse_args()
+
+
 def main():
-    program = sys.argv[1]
-    preload = sys.argv[2] if len(sys.argv) > 2 else None
-    cases = [
-        lambda: ended_by_signal(program, "Ctrl-C", lambda s: os.write(s.master, b"\x03"), signal.SIGINT),
-        lambda: ended_by_signal(program, "SIGTERM", lambda s: os.kill(s.pid, signal.SIGTERM), signal.SIGTERM),
-        lambda: ended_by_signal(program, "SIGHUP", lambda s: os.kill(s.pid, signal.SIGHUP), signal.SIGHUP),
-        lambda: stop_and_resume(program),
-        lambda: signal_while_editing(program),
-    ]
-    skipped = 0
-    if preload:
-        cases.append(lambda: uncaught_error(program, preload))
-    else:
-        skipped = 1
+    args = parse_args()
+    program, preload = args.program, args.preload
+    cases, skipped = [], []
+    if args.case in ("all", "signals"):
+        cases += [
+            lambda: ended_by_signal(program, "Ctrl-C", lambda s: os.write(s.master, b"\x03"), signal.SIGINT),
+            lambda: ended_by_signal(program, "SIGTERM", lambda s: os.kill(s.pid, signal.SIGTERM), signal.SIGTERM),
+            lambda: ended_by_signal(program, "SIGHUP", lambda s: os.kill(s.pid, signal.SIGHUP), signal.SIGHUP),
+            lambda: stop_and_resume(program),
+            lambda: signal_while_editing(program),
+        ]
+    if args.case in ("all", "uncaught-error"):
+        if preload:
+            cases.append(lambda: uncaught_error(program, preload))
+        else:
+            skipped.append("uncaught error after a key read: no preload library")
     failures = [f for f in (case() for case in cases) if f]
     for failure in failures:
         print(failure)
+    for reason in skipped:
+        print("skipped: " + reason)
     line = "%d passed, %d failed" % (len(cases) - len(failures), len(failures))
-    print(line + (", %d skipped" % skipped if skipped else ""))
-    return 1 if failures else 0
+    print(line + (", %d skipped" % len(skipped) if skipped else ""))
+    if failures:
+        return 1
+    return SKIPPED if not cases else 0
 
 
 if __name__ == "__main__":

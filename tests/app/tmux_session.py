@@ -3,7 +3,10 @@
 the pane as a user would see it.
 
 Usage: tmux_session.py PROGRAM
+Without tmux the session is skipped: the script exits with status 77, which
+CTest reports as a skipped test.
 """
+import argparse
 import os
 import shlex
 import shutil
@@ -77,8 +80,18 @@ def wait_for(expected, what):
     raise AssertionError("%s:\n expected %r\n shown    %r" % (what, expected, shown))
 
 
+SKIPPED = 77  # CTest's SKIP_RETURN_CODE for this script
+
+
 def main():
-    program = sys.argv[1]
+    parser = argparse.ArgumentParser(
+        description="One whole session of quorin-demos in a real terminal (tmux).")
+    parser.add_argument("program", metavar="PROGRAM", help="the quorin-demos program")
+    program = parser.parse_args().program
+    if shutil.which("tmux") is None:
+        print("skipped: tmux is not installed")
+        print("0 passed, 0 failed, 1 skipped")
+        return SKIPPED
     workdir = tempfile.mkdtemp()
     status_file = os.path.join(workdir, "status")
     conf = os.path.join(workdir, "tmux.conf")

@@ -2,7 +2,7 @@
 # Runs end-to-end cases against the Windows build of the program, under wine,
 # in a wine prefix of its own that is made fresh and removed afterwards.
 #
-# Usage: run_under_wine.sh PROGRAM.exe CASES_DIR...
+# Usage: run_under_wine.sh [--loader LOADER] PROGRAM.exe CASES_DIR...
 #
 # Each DIR/NAME.in is piped into the program. Its standard output, with every
 # CR LF turned into LF (a Windows program ends its lines with CR LF), must
@@ -11,15 +11,53 @@
 # blank-separated arguments in DIR/NAME.args, and its standard error (CR LF
 # turned into LF) must equal DIR/NAME.err, when those files exist. Prints a diff for each
 # mismatch and ends with the line "N passed, M failed"; exits 1 when a case
-# failed or none was found. Needs no X display.
+# failed or none was found, 2 on a wrong argument. Needs no X display.
 set -euo pipefail
 
-if [ $# -lt 2 ]; then
-  echo "usage: $0 PROGRAM.exe CASES_DIR..." >&2
+usage() {
+  cat <<'USAGE'
+usage: run_under_wine.sh [--loader LOADER] PROGRAM.exe CASES_DIR...
+
+Pipes every CASES_DIR/NAME.in into PROGRAM.exe under wine and compares its
+output (CR LF read as LF) with NAME.out byte for byte, and its exit status
+with NAME.status (0 when that file is missing).
+
+  --loader LOADER  the wine loader that runs the program and sets up the
+                   prefix (default: wine, Debian's front end, which takes the
+                   32-bit loader when wine32 is installed); for a 64-bit
+                   program on a host without wine32, /usr/lib/wine/wine64
+  -h, --help       print this help and exit
+USAGE
+}
+bad_usage() {
+  echo "run_under_wine.sh: $1" >&2
+  echo "usage: run_under_wine.sh [--loader LOADER] PROGRAM.exe CASES_DIR..." >&2
   exit 2
-fi
-program=$(realpath "$1")
-shift
+}
+
+loader=wine
+positional=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+    -h | --help) usage; exit 0 ;;
+    --loader)
+      [ $# -ge 2 ] || bad_usage "--loader needs a program"
+      loader="$2"
+      shift 2
+      ;;
+    --) shift; positional+=("$@"); break ;;
+    -*) bad_usage "unknown option '$1'" ;;
+    *) positional+=("$1"); shift ;;
+  esac
+done
+[ ${#positional[@]} -ge 2 ] || bad_usage "needs PROGRAM.exe and at least one CASES_DIR"
+[ -f "${positional[0]}" ] || bad_usage "no such program: ${positional[0]}"
+for dir in "${positional[@]:1}"; do
+  [ -d "$dir" ] || bad_usage "no such folder: $dir"
+done
+command -v "$loader" >/dev/null || bad_usage "no such wine loader: $loader"
+program=$(realpath "${positional[0]}")
+set -- "${positional[@]:1}"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/quorin-wine.XXXXXX")
 export WINEPREFIX="$work/prefix"
@@ -27,6 +65,11 @@ export WINEDEBUG=-all
 # No prompts to download Mono or Gecko while the prefix is made.
 export WINEDLLOVERRIDES="mscoree,mshtml="
 unset DISPLAY WAYLAND_DISPLAY
+# Programs that wine starts on its own (wineboot's helpers) use the same loader.
+if [ "$loader" != wine ]; then
+  export WINELOADER
+  WINELOADER=$(command -v "$loader")
+fi
 
 cleanup() {
   # Ends the wine server of this prefix only, then removes the prefix.
@@ -39,7 +82,7 @@ trap cleanup EXIT
 # stopped per case; it stays until cleanup ends it.
 mkdir "$WINEPREFIX"
 wineserver -p
-wineboot -i </dev/null >"$work/wineboot.log" 2>&1 || {
+"$loader" wineboot.exe -i </dev/null >"$work/wineboot.log" 2>&1 || {
   cat "$work/wineboot.log" >&2
   echo "wineboot failed" >&2
   exit 1
@@ -50,7 +93,6 @@ failed=0
 shopt -s nullglob
 inputs=()
 for dir in "$@"; do
-  [ -d "$dir" ] || { echo "no such folder: $dir" >&2; exit 2; }
   inputs+=("$(realpath "$dir")"/*.in)
 done
 for input in "${inputs[@]}"; do
@@ -66,7 +108,7 @@ for input in "${inputs[@]}"; do
   fi
   actual="$work/$name.actual"
   status=0
-  timeout 60 wine "$program" "${args[@]}" <"$input" >"$actual.raw" 2>"$work/$name.stderr" ||
+  timeout 60 "$loader" "$program" "${args[@]}" <"$input" >"$actual.raw" 2>"$work/$name.stderr" ||
     status=$?
   perl -0777 -pe 's/\r\n/\n/g' "$actual.raw" >"$actual"
 

@@ -11,6 +11,7 @@ summary line; exits 1 when a case failed or none was found. A launcher such as
 valgrind may be put in front of the program through the environment variable
 QUORIN_E2E_LAUNCHER, as for the other end-to-end cases.
 """
+import argparse
 import difflib
 import os
 import pathlib
@@ -28,7 +29,14 @@ def without_steps(output: bytes) -> bytes:
 
 
 def main() -> int:
-    program, cases = sys.argv[1], pathlib.Path(sys.argv[2])
+    parser = argparse.ArgumentParser(
+        description="Runs every transcript's input with --steps and checks that removing "
+                    "the step lines gives the transcript.")
+    parser.add_argument("program", metavar="PROGRAM", help="the quorin-demos program")
+    parser.add_argument("cases", metavar="CASES_DIR", type=pathlib.Path,
+                        help="the folder of NAME.in and NAME.out files")
+    args = parser.parse_args()
+    program, cases = args.program, args.cases
     launcher = os.environ.get("QUORIN_E2E_LAUNCHER", "").split()
     passed, failed = 0, []
     for case in sorted(cases.glob("*.in")):

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# CI for the installation and the packages; called by .ci/run and runs on its
+# own too, from any folder, as root. Needs no wine. Installs into a staging
+# folder with `cmake --install`, makes the .deb of the Linux build and the .zip
+# of the 32-bit Windows build, and checks that each holds the program. Any
+# failure fails the run.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+export CI="${CI:-true}"
+. .ci/apt.sh
+
+need=()
+for package in dpkg-dev g++-mingw-w64-i686; do
+  installed "$package" || need+=("$package")
+done
+apt_install "${need[@]}"
+
+stage=$(mktemp -d)
+trap 'rm -rf "$stage"' EXIT
+
+echo "== cmake --install"
+cmake --preset default >/dev/null
+cmake --build --preset default
+cmake --install build/default --prefix "$stage/usr"
+test -x "$stage/usr/bin/quorin-demos" || { echo "cmake --install put no program in bin"; exit 1; }
+test -f "$stage/usr/share/doc/quorin-demos/README.md" || {
+  echo "cmake --install put no README in share/doc/quorin-demos"
+  exit 1
+}
+
+echo "== the .deb of the Linux build"
+rm -f build/default/quorin-demos_*.deb
+cpack --preset deb
+deb=$(ls build/default/quorin-demos_*.deb)
+dpkg-deb -c "$deb" | tee "$stage/deb.list"
+grep -q ' \./usr/bin/quorin-demos$' "$stage/deb.list" || { echo "$deb lacks the program"; exit 1; }
+dpkg-deb -f "$deb" Package Version Architecture Section Depends
+
+echo "== the .zip of the 32-bit Windows build"
+rm -f build/windows-i686/quorin-demos-*.zip
+cmake --workflow --preset windows-i686
+zip=$(ls build/windows-i686/quorin-demos-*-win32.zip)
+cmake -E tar tf "$zip" | tee "$stage/zip.list"
+grep -q '/bin/quorin-demos\.exe$' "$stage/zip.list" || { echo "$zip lacks the program"; exit 1; }
+grep -q '/share/doc/quorin-demos/README\.md$' "$stage/zip.list" || { echo "$zip lacks the README"; exit 1; }

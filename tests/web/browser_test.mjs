@@ -1,0 +1,346 @@
+// Browser tests of the page in build/web: headless Chromium (Debian's
+// chromium, driven by puppeteer-core) opens the page from python's static
+// file server on a loopback port and types worked examples key by key, as a
+// person would. The terminal's text, read from the emulator's buffer, must
+// equal the end-to-end transcript of the same input once the echo of the
+// typed lines is taken out (piped input is not echoed).
+//
+//   node tests/web/browser_test.mjs [--page DIR] [--modules DIR] [--out DIR]
+//
+// --page: the built page (build/web); --modules: the node_modules folder that
+// the web build installed (build/web-build/web/node_modules); --out: where
+// the screenshot goes (build/web-test). CHROMIUM names the browser
+// (/usr/bin/chromium). Ends with "N passed, N failed" and a non-zero status
+// when anything failed.
+import { spawn } from 'node:child_process';
+import fs from 'node:fs';
+import { createRequire } from 'node:module';
+import os from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+import { installTerminalProbe } from './terminal_probe.mjs';
+
+const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
+const options = parseOptions(process.argv.slice(2), {
+  page: path.join(root, 'build/web'),
+  modules: path.join(root, 'build/web-build/web/node_modules'),
+  out: path.join(root, 'build/web-test'),
+});
+const cases = path.join(root, 'tests/e2e/cases');
+const puppeteer = createRequire(path.join(options.modules, 'noop.js'))('puppeteer-core');
+
+// Each demonstration's worked example, the menu's answer to other keys, and
+// input ended with Ctrl-D in the middle of a dialog.
+// `edits`: each line is typed with a wrong key erased by Backspace first, and
+// every "k" key press is an arrow key instead (several bytes, one key press).
+// `picture`: the picture pane must show these bold and plain edges when the
+// demonstration pauses; `pictureFile` is written into the program's picture
+// folder first, standing in for the program's own file (see pictureStandIn).
+const kruskalPicture = { bold: ['P--Q', 'Q--R', 'R--S'], plain: ['P--R'] };
+const TESTS = [
+  { name: 'scc_three_components' },
+  { name: 'scc_cycle' },
+  { name: 'kruskal_worked_example', picture: kruskalPicture, screenshot: 'page.png' },
+  { name: 'kruskal_worked_example', title: 'kruskal_worked_example typed with corrections', edits: true },
+  { name: 'dijkstra_worked_example' },
+  { name: 'traversal_worked_example_from_P' },
+  { name: 'traversal_worked_example_from_T' },
+  { name: 'menu_invalid_keys' },
+  { name: 'input_ends_at_vertex_prompt' },
+  { name: 'input_ends_at_edge_prompt' },
+  { name: 'input_ends_at_start_vertex_prompt' },
+  { name: 'kruskal_worked_example', title: 'kruskal_worked_example with Show steps on', steps: true },
+];
+
+// The program does not write its pictures yet: the test writes the file the
+// Kruskal worked example is to give, an older file beside it, and checks the
+// pane draws the newest. Remove once the program writes them with --dot.
+const pictureStandIn = [
+  { name: '1-older.dot', text: 'graph older { A -- B [style=bold] }\n' },
+  {
+    name: '2-kruskal.dot',
+    text:
+      'graph kruskal {\n  P -- Q [label=1, style=bold];\n  Q -- R [label=1, style=bold];\n' +
+      '  P -- R [label=1];\n  R -- S [label=2, style=bold];\n}\n',
+  },
+];
+
+function parseOptions(args, defaults) {
+  const result = { ...defaults };
+  for (let i = 0; i < args.length; i += 2) {
+    const key = args[i].replace(/^--/, '');
+    if (!(key in defaults) || i + 1 >= args.length) {
+      throw new Error(`unknown or incomplete option ${args[i]}`);
+    }
+    result[key] = path.resolve(args[i + 1]);
+  }
+  return result;
+}
+
+// python3 -m http.server on a free loopback port: the README's way to serve
+// the page. Resolves to {url, stop}.
+function servePage(dir) {
+  return new Promise((resolve, reject) => {
+    const server = spawn('python3', ['-u', '-m', 'http.server', '--bind', '127.0.0.1', '-d', dir, '0'], {
+      stdio: ['ignore', 'pipe', 'pipe'],
+    });
+    let seen = '';
+    server.stdout.on('data', (chunk) => {
+      seen += chunk;
+      const match = /port (\d+)/.exec(seen);
+      if (match) {
+        resolve({ url: `http://127.0.0.1:${match[1]}/`, stop: () => server.kill() });
+      }
+    });
+    server.on('exit', (code) => reject(new Error(`http.server ended (${code}): ${seen}`)));
+  });
+}
+
+// The program's input state: waits until it waits for input once more than
+// `waits` times, or has ended.
+async function nextWait(page, waits) {
+  const handle = await page.waitForFunction(
+    (n) => {
+      const session = window.quorin.session;
+      if (session.ended) {
+        return { ended: true, status: session.exitStatus };
+      }
+      const input = session.input;
+      return input.state !== null && input.waits > n ? { state: input.state, waits: input.waits } : null;
+    },
+    { timeout: 15000, polling: 20 },
+    waits,
+  );
+  return handle.jsonValue();
+}
+
+async function pressKey(page, key) {
+  if (key === '\n') {
+    await page.keyboard.press('Enter');
+  } else {
+    await page.keyboard.type(key);
+  }
+}
+
+// Starts the program afresh with the given switches and waits for its menu.
+async function restart(page, { steps }) {
+  await page.evaluate((on) => {
+    window.terminalProbe.forget();
+    document.getElementById('steps').checked = on;
+  }, steps);
+  await page.click('#restart');
+  await page.waitForFunction(() => window.quorin.session.module !== null, { timeout: 15000 });
+}
+
+async function checkPicture(page, expected) {
+  await page.waitForSelector('#picture-content svg', { timeout: 15000 });
+  const edges = await page.$$eval('#picture-content svg g.edge', (groups) =>
+    groups.map((group) => ({
+      name: group.querySelector('title').textContent,
+      bold: group.querySelector('path').getAttribute('stroke-width') === '2',
+    })),
+  );
+  const names = (bold) => edges.filter((edge) => edge.bold === bold).map((edge) => edge.name).sort();
+  const shown = { bold: names(true), plain: names(false) };
+  const want = { bold: [...expected.bold].sort(), plain: [...expected.plain].sort() };
+  if (JSON.stringify(shown) !== JSON.stringify(want)) {
+    throw new Error(`picture shows ${JSON.stringify(shown)}, expected ${JSON.stringify(want)}`);
+  }
+}
+
+// Types the case's input as the program asks for it: one non-blank character
+// for a key read, the rest of the input line and Enter for a line read, and
+// Ctrl-D for a line read once the input is used up.
+// Returns where each line's echo starts in the session's text.
+async function typeSession(page, test, input) {
+  let at = 0;
+  let waits = 0;
+  const echoes = [];
+  let pictureChecked = false;
+  for (;;) {
+    const wait = await nextWait(page, waits);
+    if (wait.ended) {
+      return { echoes, status: wait.status, rest: input.slice(at) };
+    }
+    waits = wait.waits;
+    if (test.picture && waits === 1) {
+      await page.evaluate((files) => {
+        const fs = window.quorin.session.module.FS;
+        files.forEach((file) => fs.writeFile(`/dot/${file.name}`, file.text));
+      }, pictureStandIn);
+    }
+    if (wait.state === 'key') {
+      while (at < input.length && /\s/.test(input[at])) {
+        at++;
+      }
+      if (at >= input.length) {
+        throw new Error('the program waits for a key, but the input is used up');
+      }
+      const key = input[at++];
+      const text = await page.evaluate(() => window.terminalProbe.text());
+      if (test.picture && !pictureChecked && text.endsWith('Press any key to continue . . . ')) {
+        await checkPicture(page, test.picture);
+        pictureChecked = true;
+        if (test.screenshot) {
+          fs.mkdirSync(options.out, { recursive: true });
+          await page.screenshot({ path: path.join(options.out, test.screenshot) });
+        }
+      }
+      if (test.edits && key === 'k') {
+        await page.keyboard.press('ArrowDown');
+      } else {
+        await pressKey(page, key);
+      }
+    } else {
+      // A person types the next line with something on it; a blank rest of
+      // a line (after a key) is skipped, as std::cin would skip it.
+      let end = input.indexOf('\n', at);
+      while (end >= 0 && input.slice(at, end).trim() === '') {
+        at = end + 1;
+        end = input.indexOf('\n', at);
+      }
+      if (at >= input.length) {
+        // Where piped input ends, a terminal's user ends it with Ctrl-D.
+        await page.keyboard.down('Control');
+        await page.keyboard.press('d');
+        await page.keyboard.up('Control');
+        continue;
+      }
+      const line = input.slice(at, end < 0 ? input.length : end);
+      at = end < 0 ? input.length : end + 1;
+      const text = await page.evaluate(() => window.terminalProbe.text());
+      echoes.push({ at: text.length, line });
+      if (test.edits) {
+        await page.keyboard.type('z');
+        await page.keyboard.press('Backspace');
+      }
+      for (const key of line) {
+        await pressKey(page, key);
+      }
+      await pressKey(page, '\n');
+    }
+  }
+  // not reached
+}
+
+// The session's text with the echo of each typed line taken out, checking
+// each echo on the way.
+function withoutEchoes(text, echoes) {
+  for (const { at, line } of [...echoes].reverse()) {
+    const echoed = text.slice(at, at + line.length + 1);
+    if (echoed !== `${line}\n`) {
+      throw new Error(`the line ${JSON.stringify(line)} was echoed as ${JSON.stringify(echoed)}`);
+    }
+    text = text.slice(0, at) + text.slice(at + line.length + 1);
+  }
+  return text;
+}
+
+function firstDifference(actual, expected) {
+  const a = actual.split('\n');
+  const e = expected.split('\n');
+  for (let i = 0; i < Math.max(a.length, e.length); i++) {
+    if (a[i] !== e[i]) {
+      return `line ${i + 1}: terminal ${JSON.stringify(a[i])}, transcript ${JSON.stringify(e[i])}`;
+    }
+  }
+  return null;
+}
+
+async function runTest(page, test) {
+  const input = fs.readFileSync(path.join(cases, `${test.name}.in`), 'utf8');
+  const expected = fs.readFileSync(path.join(cases, `${test.name}.out`), 'utf8');
+  await restart(page, { steps: Boolean(test.steps) });
+  const args = await page.evaluate(() => window.quorin.session.args);
+  const wantArgs = [...(test.steps ? ['--steps'] : []), '--dot', '/dot'];
+  if (JSON.stringify(args) !== JSON.stringify(wantArgs)) {
+    throw new Error(`the program was started with ${JSON.stringify(args)}, expected ${JSON.stringify(wantArgs)}`);
+  }
+  const { echoes, status, rest } = await typeSession(page, test, input);
+  if (status !== 0) {
+    throw new Error(`the program ended with status ${status}`);
+  }
+  if (rest.trim() !== '') {
+    throw new Error(`the program ended before taking ${JSON.stringify(rest)}`);
+  }
+  const ended = await page.$eval('#status', (element) => element.textContent);
+  if (!ended.startsWith('The program has ended')) {
+    throw new Error(`the page says ${JSON.stringify(ended)} once the program has ended`);
+  }
+  const text = withoutEchoes(await page.evaluate(() => window.terminalProbe.text()), echoes);
+  const difference = firstDifference(text, expected);
+  if (difference !== null) {
+    throw new Error(`the terminal differs from ${test.name}.out at ${difference}`);
+  }
+}
+
+async function main() {
+  const started = Date.now();
+  const server = await servePage(options.page);
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'quorin-chromium-'));
+  const browser = await puppeteer.launch({
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    userDataDir: profile,
+    defaultViewport: { width: 1280, height: 800 },
+    args: [
+      '--headless',
+      '--no-sandbox',
+      '--disable-gpu',
+      '--disable-quic',
+      '--no-first-run',
+      '--disable-background-networking',
+      '--disable-component-update',
+      '--disable-sync',
+    ],
+  });
+  let passed = 0;
+  let failed = 0;
+  try {
+    const page = await browser.newPage();
+    const pageErrors = [];
+    page.on('pageerror', (error) => pageErrors.push(error.message));
+    page.on('response', (response) => {
+      // The browser asks for /favicon.ico on its own; the page has none.
+      if (response.status() >= 400 && !response.url().endsWith('/favicon.ico')) {
+        pageErrors.push(`${response.url()}: ${response.status()}`);
+      }
+    });
+    page.on('console', (message) => {
+      // Failed loads are reported with their address by the handler above.
+      if (message.type() === 'error' && !message.text().startsWith('Failed to load resource')) {
+        pageErrors.push(message.text());
+      }
+    });
+    await page.goto(server.url, { waitUntil: 'load' });
+    await page.waitForFunction(() => window.quorin?.session?.module, { timeout: 30000 });
+    await page.evaluate(installTerminalProbe);
+    console.log(`page loaded in ${((Date.now() - started) / 1000).toFixed(1)} s`);
+    for (const test of TESTS) {
+      const title = test.title ?? test.name;
+      const begun = Date.now();
+      try {
+        await runTest(page, test);
+        if (pageErrors.length > 0) {
+          throw new Error(`the page reported: ${pageErrors.join('; ')}`);
+        }
+        passed++;
+        console.log(`ok     ${title} (${((Date.now() - begun) / 1000).toFixed(1)} s)`);
+      } catch (error) {
+        failed++;
+        console.log(`FAILED ${title}: ${error.message}`);
+      }
+      pageErrors.length = 0;
+    }
+  } finally {
+    await browser.close();
+    server.stop();
+    fs.rmSync(profile, { recursive: true, force: true });
+  }
+  console.log(`browser tests took ${((Date.now() - started) / 1000).toFixed(1)} s`);
+  console.log(`${passed} passed, ${failed} failed`);
+  process.exitCode = failed === 0 ? 0 : 1;
+}
+
+await main();

@@ -1,0 +1,251 @@
+// The page around the program: a terminal emulator that shows the program's
+// output and hands it the keyboard (terminal_input.js), the switches, and a
+// picture pane that draws the newest Graphviz file the program wrote.
+import { Terminal } from './vendor/xterm.js';
+import { instance as vizInstance } from './vendor/viz.js';
+import createQuorin from './quorin-demos.js';
+import { ProgramInput } from './terminal_input.js';
+
+// The folder of the program's in-memory file system where it writes the
+// picture of each demonstration's result.
+const PICTURE_DIR = '/dot';
+
+// The program's command line for the page's switches: the one place that
+// says what they mean.
+function programArguments({ showSteps }) {
+  const args = [];
+  if (showSteps) {
+    args.push('--steps');
+  }
+  args.push('--dot', PICTURE_DIR);
+  return args;
+}
+
+const stepsSwitch = document.getElementById('steps');
+const restartButton = document.getElementById('restart');
+const statusLine = document.getElementById('status');
+const terminalBox = document.getElementById('terminal');
+const pictureBox = document.getElementById('picture-content');
+
+const terminal = new Terminal({
+  convertEol: true, // the program ends its lines with LF alone
+  cursorBlink: true,
+  scrollback: 10000,
+  fontFamily: '"DejaVu Sans Mono", "Liberation Mono", monospace',
+  fontSize: 15,
+  theme: { background: '#000000', foreground: '#d0d0d0' },
+});
+terminal.open(terminalBox);
+
+// Gives the terminal as many rows and columns as its box holds, using the
+// size of a cell that the emulator itself laid out.
+function fitTerminal() {
+  const screen = terminal.element.querySelector('.xterm-screen');
+  const cellWidth = screen.clientWidth / terminal.cols;
+  const cellHeight = screen.clientHeight / terminal.rows;
+  if (!(cellWidth > 0 && cellHeight > 0)) {
+    return;
+  }
+  const style = getComputedStyle(terminalBox);
+  const width = terminalBox.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+  const height = terminalBox.clientHeight - parseFloat(style.paddingTop) - parseFloat(style.paddingBottom);
+  const scrollbar = 16;
+  const cols = Math.max(40, Math.floor((width - scrollbar) / cellWidth));
+  const rows = Math.max(10, Math.floor(height / cellHeight));
+  if (cols !== terminal.cols || rows !== terminal.rows) {
+    terminal.resize(cols, rows);
+  }
+}
+fitTerminal();
+window.addEventListener('resize', fitTerminal);
+
+// The program's output, written to the terminal in one piece per turn of the
+// event loop rather than byte by byte.
+let pendingOutput = [];
+function flushOutput() {
+  if (pendingOutput.length > 0) {
+    terminal.write(Uint8Array.from(pendingOutput));
+    pendingOutput = [];
+  }
+}
+
+function setStatus(text, ended = false) {
+  statusLine.textContent = text;
+  statusLine.classList.toggle('ended', ended);
+}
+
+// The running program and what belongs to it; replaced by each start.
+let session = null;
+
+terminal.onData((data) => {
+  if (session !== null) {
+    session.input.type(data);
+  }
+});
+
+let vizPromise = null;
+
+// The newest .dot file in the picture folder: {name, path, key}, or null.
+function newestPicture(module) {
+  let names;
+  try {
+    names = module.FS.readdir(PICTURE_DIR);
+  } catch {
+    return null;
+  }
+  let newest = null;
+  for (const name of names) {
+    if (!name.endsWith('.dot')) {
+      continue;
+    }
+    const path = `${PICTURE_DIR}/${name}`;
+    const stat = module.FS.stat(path);
+    const time = stat.mtime.getTime();
+    if (newest === null || time > newest.time || (time === newest.time && name > newest.name)) {
+      newest = { name, path, time, key: `${name}@${time}/${stat.size}` };
+    }
+  }
+  return newest;
+}
+
+// Draws the newest picture of the session when it is not the one shown.
+async function showNewestPicture(owner) {
+  if (owner.module === null) {
+    return;
+  }
+  const found = newestPicture(owner.module);
+  if (found === null || found.key === owner.pictureKey) {
+    return;
+  }
+  owner.pictureKey = found.key;
+  const dot = owner.module.FS.readFile(found.path, { encoding: 'utf8' });
+  let content;
+  try {
+    vizPromise ??= vizInstance();
+    const viz = await vizPromise;
+    content = viz.renderSVGElement(dot);
+    content.dataset.source = found.name;
+  } catch (error) {
+    content = document.createElement('p');
+    content.className = 'error';
+    content.textContent = `${found.name} could not be drawn: ${error.message ?? error}`;
+  }
+  if (session === owner) {
+    pictureBox.replaceChildren(content);
+  }
+}
+
+function clearPicture() {
+  const hint = document.createElement('p');
+  hint.className = 'hint';
+  hint.textContent = "The last demonstration's result appears here.";
+  pictureBox.replaceChildren(hint);
+}
+
+// Runs main with the given arguments and resolves to its exit status once it
+// has returned, however often it waited for input on the way.
+function runMain(module, args) {
+  const words = ['quorin-demos', ...args];
+  const argv = module._malloc(4 * (words.length + 1));
+  words.forEach((word, i) => {
+    const bytes = new TextEncoder().encode(word);
+    const text = module._malloc(bytes.length + 1);
+    module.HEAPU8.set(bytes, text);
+    module.HEAPU8[text + bytes.length] = 0;
+    module.HEAPU32[(argv >> 2) + i] = text;
+  });
+  module.HEAPU32[(argv >> 2) + words.length] = 0;
+  return module.ccall('main', 'number', ['number', 'number'], [words.length, argv], {
+    async: true,
+  });
+}
+
+async function start() {
+  if (session !== null) {
+    session.input.close();
+  }
+  const owner = {
+    args: programArguments({ showSteps: stepsSwitch.checked }),
+    module: null,
+    pictureKey: null,
+    ended: false,
+    exitStatus: null,
+    input: null,
+  };
+  owner.input = new ProgramInput({
+    echo: (text) => {
+      flushOutput();
+      terminal.write(text);
+    },
+    onWait: () => {
+      flushOutput();
+      showNewestPicture(owner);
+    },
+  });
+  session = owner;
+  pendingOutput = [];
+  terminal.reset();
+  clearPicture();
+  setStatus('Starting…');
+  const output = (byte) => {
+    if (session === owner && byte !== null) {
+      pendingOutput.push(byte);
+      if (pendingOutput.length === 1) {
+        queueMicrotask(flushOutput);
+      }
+    }
+  };
+  let status;
+  try {
+    owner.module = await createQuorin({
+      quorinConsole: owner.input,
+      stdin: () => null,
+      stdout: output,
+      stderr: output,
+      preRun: [(module) => module.FS.mkdir(PICTURE_DIR)],
+    });
+    if (session !== owner) {
+      return;
+    }
+    setStatus(owner.args.includes('--steps') ? 'Running, with steps' : 'Running');
+    terminal.focus();
+    status = await runMain(owner.module, owner.args);
+  } catch (error) {
+    if (session === owner) {
+      flushOutput();
+      owner.ended = true;
+      owner.input.close();
+      setStatus(`The program stopped with an error: ${error.message ?? error}`, true);
+    }
+    return;
+  }
+  if (session !== owner) {
+    return;
+  }
+  flushOutput();
+  owner.ended = true;
+  owner.exitStatus = status;
+  owner.input.close();
+  await showNewestPicture(owner);
+  setStatus(`The program has ended (status ${status}). Press "Start again" to run it once more.`, true);
+  restartButton.focus();
+}
+
+restartButton.addEventListener('click', () => start());
+stepsSwitch.addEventListener('change', () => {
+  if (session !== null && !session.ended) {
+    setStatus('Show steps takes effect when the program starts again.');
+  }
+});
+terminalBox.addEventListener('click', () => terminal.focus());
+
+// For the browser tests and the curious: the terminal and the running program.
+window.quorin = {
+  terminal,
+  get session() {
+    return session;
+  },
+  start,
+};
+
+start();
