@@ -9,6 +9,12 @@ namespace {
 const OptionSpec kOptions[] = {
     {"--steps", nullptr, "show the algorithms' steps, each on a line starting with '  | '",
      [](Options& options, const std::string&) { options.steps = true; }},
+    {"--dot", "DIR", "write a Graphviz picture of each result into DIR",
+     [](Options& options, const std::string& dir) { options.dot_dir = dir; }},
+    {"--record", "FILE", "write every key and line the program takes to FILE",
+     [](Options& options, const std::string& file) { options.record_file = file; }},
+    {"--replay", "FILE", "take input from FILE first, shown as typed, then as usual",
+     [](Options& options, const std::string& file) { options.replay_file = file; }},
     {"--help", nullptr, "show this help and exit",
      [](Options& options, const std::string&) { options.help = true; }},
     {"--version", nullptr, "show the program's name and version and exit",

@@ -12,9 +12,12 @@
 /// What the command line asks for. Without options every field keeps its
 /// default, and the program runs as it always has.
 struct Options {
-    bool help = false;    ///< --help: show the usage and end.
-    bool version = false; ///< --version: show the version and end.
-    bool steps = false;   ///< --steps: show each algorithm's steps among its lines.
+    bool help = false;       ///< --help: show the usage and end.
+    bool version = false;    ///< --version: show the version and end.
+    bool steps = false;      ///< --steps: show each algorithm's steps among its lines.
+    std::string dot_dir;     ///< --dot DIR: write a picture of each result into DIR.
+    std::string record_file; ///< --record FILE: write what the input gives to FILE.
+    std::string replay_file; ///< --replay FILE: take the input from FILE first.
 };
 
 /// One option: its name with the leading dashes, the name of its argument

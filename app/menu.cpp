@@ -36,7 +36,7 @@ void ShowFarewell(Console& console) {
     }
 }
 
-void RunMenuLoop(Console& console, const Options& options) {
+void RunMenuLoop(Console& console, const Options& options, PictureFolder* pictures) {
     std::ostream& out = console.Out();
     for (;;) {
         console.ClearScreen();
@@ -58,16 +58,16 @@ void RunMenuLoop(Console& console, const Options& options) {
             ShowFarewell(console);
             return;
         case '1':
-            DemoStronglyConnected(console, options);
+            DemoStronglyConnected(console, options, pictures);
             break;
         case '2':
-            DemoKruskal(console, options);
+            DemoKruskal(console, options, pictures);
             break;
         case '3':
-            DemoDijkstra(console, options);
+            DemoDijkstra(console, options, pictures);
             break;
         default:
-            DemoTraversal(console, options);
+            DemoTraversal(console, options, pictures);
             break;
         }
         out << "----------------------------" << std::endl;
@@ -78,9 +78,9 @@ void RunMenuLoop(Console& console, const Options& options) {
 
 } // namespace
 
-int RunProgram(Console& console, const Options& options) {
+int RunProgram(Console& console, const Options& options, PictureFolder* pictures) {
     try {
-        RunMenuLoop(console, options);
+        RunMenuLoop(console, options, pictures);
     } catch (const EndOfInput&) {
         console.Out() << '\n' << std::flush;
     }

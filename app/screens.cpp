@@ -4,9 +4,14 @@
 #include "app/command_line.h"
 #include "app/console.h"
 #include "app/dialogs.h"
+#include "app/picture_folder.h"
+#include "app/picture_observers.h"
+#include "app/result_pictures.h"
 #include "app/step_printers.h"
 
+#include <optional>
 #include <ostream>
+#include <string>
 
 namespace {
 
@@ -33,7 +38,7 @@ template <class Graph> char AskStartVertex(Console& console, Graph& graph) {
 
 } // namespace
 
-void DemoStronglyConnected(Console& console, const Options& options) {
+void DemoStronglyConnected(Console& console, const Options& options, PictureFolder* pictures) {
     std::ostream& out = console.Out();
     DirectedGraph graph;
     ShowTitleBlock(console, "Quorin Get Strongly Spanning Graphs(Problem 1,2)");
@@ -41,18 +46,26 @@ void DemoStronglyConnected(Console& console, const Options& options) {
     if (InputDirectedGraph(console, graph) == 0) {
         return;
     }
-    int total = 0;
+    // The printer is made only for --steps: a run without options allocates
+    // nothing beyond what the algorithm does.
+    std::optional<ComponentsPrinter> printer;
     if (options.steps) {
-        ComponentsPrinter printer(out);
-        total = graph.GetStronglyConnectedGraphs(out, printer);
-    } else {
-        total = graph.GetStronglyConnectedGraphs(out);
+        printer.emplace(out);
     }
+    ComponentsObserver<char, int>& steps =
+        printer ? *printer : ComponentsObserver<char, int>::Silent();
+    ComponentsCollector components(steps);
+    const int total =
+        graph.GetStronglyConnectedGraphs(out, pictures != nullptr ? components : steps);
     out << "----------------------------------\n"
         << "Total:" << total << std::endl;
+    if (pictures != nullptr) {
+        pictures->NextDemonstration();
+        pictures->Save("components", ComponentsPicture(graph, components.Components()));
+    }
 }
 
-void DemoKruskal(Console& console, const Options& options) {
+void DemoKruskal(Console& console, const Options& options, PictureFolder* pictures) {
     std::ostream& out = console.Out();
     UndirectedGraph graph;
     UndirectedGraph tree;
@@ -68,9 +81,13 @@ void DemoKruskal(Console& console, const Options& options) {
     } else {
         graph.GetMiniSpanningTree(tree, out);
     }
+    if (pictures != nullptr) {
+        pictures->NextDemonstration();
+        pictures->Save("kruskal", KruskalPicture(graph, tree));
+    }
 }
 
-void DemoDijkstra(Console& console, const Options& options) {
+void DemoDijkstra(Console& console, const Options& options, PictureFolder* pictures) {
     std::ostream& out = console.Out();
     UndirectedGraph graph;
     UndirectedGraph distances;
@@ -102,9 +119,13 @@ void DemoDijkstra(Console& console, const Options& options) {
             out << "There is no path between " << start << " and " << target->Data << std::endl;
         }
     }
+    if (pictures != nullptr) {
+        pictures->NextDemonstration();
+        pictures->Save("dijkstra", DijkstraPicture(graph, start, distances, path_tree));
+    }
 }
 
-void DemoTraversal(Console& console, const Options& options) {
+void DemoTraversal(Console& console, const Options& options, PictureFolder* pictures) {
     std::ostream& out = console.Out();
     DirectedGraph graph;
     ShowTitleBlock(console, "Quorin DFS & BFS Demo(Problem 1,4)");
@@ -112,20 +133,35 @@ void DemoTraversal(Console& console, const Options& options) {
         return;
     }
     const char start = AskStartVertex(console, graph);
-    out << "DFS Traveling.." << std::endl;
+    // The printers are made only for --steps: a run without options allocates
+    // nothing beyond what the algorithms do.
+    std::optional<TraversalPrinter> stack_printer;
+    std::optional<TraversalPrinter> queue_printer;
     if (options.steps) {
-        TraversalPrinter printer(out, TraversalPrinter::kStack);
-        graph.DFSTravel(start, out, printer);
-    } else {
-        graph.DFSTravel(start, out);
+        stack_printer.emplace(out, TraversalPrinter::kStack);
+        queue_printer.emplace(out, TraversalPrinter::kQueue);
     }
+    TraversalObserver<char, int>& silent = TraversalObserver<char, int>::Silent();
+    TraversalObserver<char, int>& depth_steps = stack_printer ? *stack_printer : silent;
+    TraversalObserver<char, int>& breadth_steps = queue_printer ? *queue_printer : silent;
+    ForestCollector depth_forest(depth_steps);
+    ForestCollector breadth_forest(breadth_steps);
+    const bool drawn = pictures != nullptr;
+
+    out << "DFS Traveling.." << std::endl;
+    graph.DFSTravel(start, out, drawn ? depth_forest : depth_steps);
     out << std::endl;
     out << "BFS Traveling.." << std::endl;
-    if (options.steps) {
-        TraversalPrinter printer(out, TraversalPrinter::kQueue);
-        graph.BFSTravel(start, out, printer);
-    } else {
-        graph.BFSTravel(start, out);
-    }
+    graph.BFSTravel(start, out, drawn ? breadth_forest : breadth_steps);
     out << std::endl;
+    if (drawn) {
+        const std::string from = std::string(" from ") + ShownName(start);
+        pictures->NextDemonstration();
+        pictures->Save("traversal-dfs",
+                       TraversalPicture(graph, "Depth-first forest" + from, depth_forest.Visits(),
+                                        depth_forest.TreeArcs()));
+        pictures->Save("traversal-bfs",
+                       TraversalPicture(graph, "Breadth-first forest" + from,
+                                        breadth_forest.Visits(), breadth_forest.TreeArcs()));
+    }
 }

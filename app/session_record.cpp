@@ -26,27 +26,29 @@ void RecordFile::Write(const char* bytes, std::size_t size) {
 }
 
 void RecordingInput::RecordTaken() {
-    if (gptr() != nullptr && gptr() > recorded_) {
-        record_.Write(recorded_, static_cast<std::size_t>(gptr() - recorded_));
-        recorded_ = gptr();
+    if (unrecorded_ && gptr() == egptr()) {
+        record_.Write(&byte_, 1);
+        unrecorded_ = false;
     }
+}
+
+void RecordingInput::RecordKey(int key) {
+    RecordTaken();
+    const char line[] = {'\n', static_cast<char>(key), '\n'};
+    const bool at_line_start = record_.Last() == '\n';
+    record_.Write(line + (at_line_start ? 1 : 0), at_line_start ? 2 : 3);
 }
 
 RecordingInput::int_type RecordingInput::underflow() {
     RecordTaken();
-    // One byte, waiting if need be, then whatever is there without waiting:
-    // a terminal gives a line at a time and must not be asked for more.
-    const int_type first = source_.sbumpc();
-    if (traits_type::eq_int_type(first, traits_type::eof())) {
+    const int_type c = source_.sbumpc();
+    if (traits_type::eq_int_type(c, traits_type::eof())) {
         return traits_type::eof();
     }
-    buffer_[0] = traits_type::to_char_type(first);
-    std::streamsize more = source_.in_avail();
-    const std::streamsize room = static_cast<std::streamsize>(sizeof buffer_) - 1;
-    std::streamsize got = more > 0 ? source_.sgetn(buffer_ + 1, more < room ? more : room) : 0;
-    setg(buffer_, buffer_, buffer_ + 1 + got);
-    recorded_ = buffer_;
-    return traits_type::to_int_type(buffer_[0]);
+    byte_ = traits_type::to_char_type(c);
+    unrecorded_ = true;
+    setg(&byte_, &byte_, &byte_ + 1);
+    return c;
 }
 
 std::streamsize RecordingInput::showmanyc() {
@@ -59,20 +61,21 @@ int RecordingInput::sync() {
 }
 
 int RecordingKeys::ReadKey(std::ostream& out) {
+    std::string shown;
+    return ReadKeyShown(out, shown);
+}
+
+int RecordingKeys::ReadKeyShown(std::ostream& out, std::string& shown) {
     input_.RecordTaken();
-    const int key = keys_.ReadKey(out);
+    const int key = keys_.ReadKeyShown(out, shown);
     if (key >= 0) {
-        // A key on a line of its own reads well and replays the same: every
-        // read skips the blanks before what it takes.
-        const char line[] = {'\n', static_cast<char>(key), '\n'};
-        const bool at_line_start = record_.Last() == '\n';
-        record_.Write(line + (at_line_start ? 1 : 0), at_line_start ? 2 : 3);
+        input_.RecordKey(key);
     }
     return key;
 }
 
 bool RecordingKeys::Pause(std::ostream& out) {
-    // The pause takes its key through ReadKey, so it is recorded too.
+    // The pause takes its key through ReadKey, so that it is recorded too.
     return KeySource::Pause(out);
 }
 
@@ -167,13 +170,22 @@ std::streamsize ReplayInput::showmanyc() {
 }
 
 int ReplayKeys::ReadKey(std::ostream& out) {
+    std::string shown;
+    return ReadKeyShown(out, shown);
+}
+
+int ReplayKeys::ReadKeyShown(std::ostream& out, std::string& shown) {
     if (input_.Replaying()) {
         const int key = input_.TakeKey();
         if (key >= 0) {
+            if (recording_ != nullptr) {
+                recording_->RecordKey(key);
+            }
+            shown.assign(1, static_cast<char>(key));
             return key;
         }
     }
-    return rest_.ReadKey(out);
+    return rest_.ReadKeyShown(out, shown);
 }
 
 bool ReplayKeys::Pause(std::ostream& out) {

@@ -34,9 +34,11 @@ private:
 };
 
 /// An input buffer over `source` that writes every byte the program takes
-/// from it to a RecordFile, in the order taken. Bytes are recorded once they
-/// are taken, at the latest before the next wait for input, so that a key
-/// read in between is recorded where it came.
+/// from it to a RecordFile, in the order taken, together with the key
+/// presses that come from elsewhere (RecordKey). It takes one byte at a time
+/// from `source`, so that whatever `source` holds beyond it stays there for
+/// others to read, and records a byte once it is taken, at the latest before
+/// the next wait for input.
 class RecordingInput : public std::streambuf {
 public:
     RecordingInput(std::streambuf& source, RecordFile& record) : source_(source), record_(record) {}
@@ -44,6 +46,11 @@ public:
 
     /// Writes the bytes taken since the last call.
     void RecordTaken();
+
+    /// Writes the bytes taken so far, then `key` on a line of its own: a key
+    /// press that did not come through this buffer. Every read skips the
+    /// blanks before what it takes, so the recording replays the same.
+    void RecordKey(int key);
 
 protected:
     int_type underflow() override;
@@ -53,23 +60,21 @@ protected:
 private:
     std::streambuf& source_;
     RecordFile& record_;
-    char buffer_[4096];
-    const char* recorded_ = buffer_; // bytes before this one are recorded
+    char byte_ = 0;
+    bool unrecorded_ = false; // byte_ has been handed out and not yet recorded
 };
 
-/// Key presses from `keys`, each written to the recording on a line of its
-/// own after the bytes the input stream had given up to then.
+/// Key presses from `keys`, each recorded through `input`.
 class RecordingKeys : public KeySource {
 public:
-    RecordingKeys(KeySource& keys, RecordingInput& input, RecordFile& record)
-        : keys_(keys), input_(input), record_(record) {}
+    RecordingKeys(KeySource& keys, RecordingInput& input) : keys_(keys), input_(input) {}
     int ReadKey(std::ostream& out) override;
+    int ReadKeyShown(std::ostream& out, std::string& shown) override;
     bool Pause(std::ostream& out) override;
 
 private:
     KeySource& keys_;
     RecordingInput& input_;
-    RecordFile& record_;
 };
 
 /// An input buffer that gives the lines of a prepared file first, each shown
@@ -108,16 +113,20 @@ private:
     bool from_file_ = false; // the bytes handed out came from the file
 };
 
-/// Key presses from the replayed file while it lasts, then from `rest`.
+/// Key presses from the replayed file while it lasts, then from `rest`. The
+/// file's keys are recorded through `recording` when it is not null.
 class ReplayKeys : public KeySource {
 public:
-    ReplayKeys(ReplayInput& input, KeySource& rest) : input_(input), rest_(rest) {}
+    ReplayKeys(ReplayInput& input, KeySource& rest, RecordingInput* recording = nullptr)
+        : input_(input), rest_(rest), recording_(recording) {}
     int ReadKey(std::ostream& out) override;
+    int ReadKeyShown(std::ostream& out, std::string& shown) override;
     bool Pause(std::ostream& out) override;
 
 private:
     ReplayInput& input_;
     KeySource& rest_;
+    RecordingInput* recording_;
 };
 
 #endif

@@ -50,7 +50,12 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"Several", {"--steps", "--version", "--steps"}, false, true, true, ""},
         ParseCase{
             "Unknown", {"--frobnicate"}, false, false, false, "unknown option '--frobnicate'"},
-        ParseCase{"UnknownWithValue", {"--dot=out"}, false, false, false, "unknown option '--dot'"},
+        ParseCase{"UnknownWithValue",
+                  {"--frobnicate=out"},
+                  false,
+                  false,
+                  false,
+                  "unknown option '--frobnicate'"},
         ParseCase{"SingleDash", {"-h"}, false, false, false, "unknown option '-h'"},
         ParseCase{"DoubleDashAlone", {"--"}, false, false, false, "unknown option '--'"},
         ParseCase{"Word", {"graph.txt"}, false, false, false, "unexpected argument 'graph.txt'"},

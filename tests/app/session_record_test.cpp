@@ -31,7 +31,7 @@ TEST(SessionRecord, RecordsWhatIsTakenInTheOrderTaken) {
     RecordFile record(file, "session.txt", errors);
     RecordingInput input(*typed.rdbuf(), record);
     std::istream in(&input);
-    RecordingKeys keys(terminal, input, record);
+    RecordingKeys keys(terminal, input);
     std::ostringstream out;
     Console console(in, out, keys);
 

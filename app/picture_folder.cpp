@@ -1,0 +1,57 @@
+#include "app/picture_folder.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <system_error>
+
+namespace {
+
+// The system's reason for the last failed file operation.
+std::string LastReason() {
+    return errno != 0 ? std::strerror(errno) : "unknown error";
+}
+
+} // namespace
+
+std::string PictureFolder::Prepare() {
+    std::error_code error;
+    std::filesystem::create_directories(path_, error);
+    if (error) {
+        return "cannot create " + path_ + ": " + error.message();
+    }
+    if (!std::filesystem::is_directory(path_, error)) {
+        return "cannot create " + path_ + ": " +
+               std::make_error_code(std::errc::not_a_directory).message();
+    }
+    // A file made and removed again tells whether the folder takes files.
+    const std::string probe = path_ + "/.quorin-demos-probe";
+    errno = 0;
+    std::ofstream file(probe, std::ios::binary);
+    if (!file) {
+        return "cannot write in " + path_ + ": " + LastReason();
+    }
+    file.close();
+    std::filesystem::remove(probe, error);
+    return "";
+}
+
+void PictureFolder::Save(const std::string& name, const DotPicture& picture) {
+    char number[16];
+    std::snprintf(number, sizeof number, "%02d", number_);
+    const std::string path = path_ + "/" + number + "-" + name + ".dot";
+    errno = 0;
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    if (file) {
+        WriteDot(file, picture);
+        file.flush();
+    }
+    if (!file && !failed_) {
+        failed_ = true;
+        errors_ << "quorin-demos: cannot write " << path << ": " << LastReason()
+                << "; the session goes on" << std::endl;
+    }
+}

@@ -1,0 +1,76 @@
+#include "app/picture_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A folder of the test's own under the system's temporary folder.
+class PictureFolderTest : public testing::Test {
+protected:
+    void SetUp() override {
+        root_ = fs::temp_directory_path() /
+                ("quorin-pictures-" +
+                 std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(root_);
+    }
+    void TearDown() override { fs::remove_all(root_); }
+
+    fs::path root_;
+};
+
+DotPicture OneVertex() {
+    DotPicture picture;
+    picture.nodes = {{'A', ""}};
+    return picture;
+}
+
+TEST_F(PictureFolderTest, MakesTheFolderAndNumbersPicturesByDemonstration) {
+    std::ostringstream errors;
+    PictureFolder folder((root_ / "a" / "b").string(), errors);
+    ASSERT_EQ(folder.Prepare(), "");
+    folder.NextDemonstration();
+    folder.Save("kruskal", OneVertex());
+    folder.NextDemonstration();
+    folder.Save("traversal-dfs", OneVertex());
+    folder.Save("traversal-bfs", OneVertex());
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(root_ / "a" / "b")) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"01-kruskal.dot", "02-traversal-bfs.dot",
+                                               "02-traversal-dfs.dot"}));
+    EXPECT_EQ(errors.str(), "");
+}
+
+TEST_F(PictureFolderTest, AFailedWriteIsReportedOnceAndTheSessionGoesOn) {
+    std::ostringstream errors;
+    PictureFolder folder(root_.string(), errors);
+    ASSERT_EQ(folder.Prepare(), "");
+    fs::remove_all(root_); // the folder goes away under the session
+    folder.NextDemonstration();
+    folder.Save("kruskal", OneVertex());
+    folder.NextDemonstration();
+    folder.Save("dijkstra", OneVertex());
+    EXPECT_EQ(errors.str(), "quorin-demos: cannot write " + (root_ / "01-kruskal.dot").string() +
+                                ": No such file or directory; the session goes on\n");
+}
+
+TEST_F(PictureFolderTest, AFileInTheWayIsAProblem) {
+    fs::create_directories(root_);
+    std::ofstream(root_ / "file") << "x";
+    std::ostringstream errors;
+    PictureFolder folder((root_ / "file").string(), errors);
+    EXPECT_EQ(folder.Prepare(), "cannot create " + (root_ / "file").string() + ": Not a directory");
+}
+
+} // namespace

@@ -1,0 +1,110 @@
+#!/usr/bin/env python3
+"""Checks --record and --replay, and how the options that name files and
+folders report problems:
+- every transcript's session recorded with --record shows the transcript
+  unchanged, and the recording piped back in gives the transcript again;
+- a prepared graph replayed with --replay and then continued from piped input
+  gives sessions/NAME.out exactly (NAME.txt replayed, NAME.rest piped);
+- a file or folder that cannot be read, written or made is named on standard
+  error with the system's reason, with status 2 and nothing on the screen;
+- a recording that cannot be written as the session goes on (/dev/full) is
+  reported once, and the session goes on to the end.
+"""
+import argparse
+import os
+import pathlib
+import subprocess
+import sys
+import tempfile
+
+
+def run(program, args, stdin):
+    return subprocess.run([program] + args, input=stdin, capture_output=True, timeout=120)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("program", metavar="PROGRAM", help="the quorin-demos program")
+    parser.add_argument("cases", metavar="CASES_DIR", type=pathlib.Path,
+                        help="the end-to-end cases (NAME.in, NAME.out)")
+    parser.add_argument("sessions", metavar="SESSIONS_DIR", type=pathlib.Path,
+                        help="prepared sessions (NAME.txt, NAME.rest, NAME.out)")
+    args = parser.parse_args()
+    program = args.program
+    failures, checked = [], 0
+
+    with tempfile.TemporaryDirectory() as work:
+        work = pathlib.Path(work)
+        for case in sorted(args.cases.glob("*.in")):
+            if case.with_suffix(".args").exists():
+                continue
+            name = case.stem
+            expected = case.with_suffix(".out").read_bytes()
+            status_file = case.with_suffix(".status")
+            status = int(status_file.read_text()) if status_file.exists() else 0
+            recording = work / (name + ".rec")
+            checked += 1
+            recorded = run(program, ["--record", str(recording)], case.read_bytes())
+            if recorded.stdout != expected or recorded.returncode != status:
+                failures.append("%s: recording changed the session" % name)
+                continue
+            replayed = run(program, [], recording.read_bytes())
+            if replayed.stdout != expected or replayed.returncode != status:
+                failures.append("%s: the recording does not replay the session" % name)
+
+        for prepared in sorted(args.sessions.glob("*.txt")):
+            checked += 1
+            rest = prepared.with_suffix(".rest").read_bytes()
+            result = run(program, ["--replay", str(prepared)], rest)
+            if result.stdout != prepared.with_suffix(".out").read_bytes() or result.returncode != 0:
+                failures.append("%s: replay and continuation differ from %s" %
+                                (prepared.name, prepared.with_suffix(".out").name))
+
+        # A recording of a replayed session holds the whole session.
+        checked += 1
+        prepared = args.sessions / "kruskal_prepared.txt"
+        both = work / "both.rec"
+        result = run(program, ["--replay", str(prepared), "--record", str(both)],
+                     prepared.with_suffix(".rest").read_bytes())
+        again = run(program, [], both.read_bytes())
+        plain = run(program, [], prepared.read_bytes() + prepared.with_suffix(".rest").read_bytes())
+        if result.returncode != 0 or again.stdout != plain.stdout:
+            failures.append("a recording of a replayed session does not replay it")
+
+        regular = work / "a_file"
+        regular.write_text("")
+        errors = [
+            (["--replay", str(work / "missing.txt")],
+             "cannot read %s: No such file or directory" % (work / "missing.txt")),
+            (["--replay", str(work)], "cannot read %s: Is a directory" % work),
+            (["--record", str(work / "no" / "such" / "folder.txt")],
+             "cannot write %s: No such file or directory" % (work / "no" / "such" / "folder.txt")),
+            (["--dot", str(regular / "pictures")],
+             "cannot create %s: Not a directory" % (regular / "pictures")),
+            (["--dot", str(regular)], "cannot create %s: Not a directory" % regular),
+        ]
+        for arguments, message in errors:
+            checked += 1
+            result = run(program, arguments, b"0 k")
+            want = ("quorin-demos: %s\n" % message).encode()
+            if result.returncode != 2 or result.stderr != want or result.stdout != b"":
+                failures.append("%s: status %r, stderr %r, expected %r" %
+                                (arguments, result.returncode, result.stderr, want))
+
+        if os.path.exists("/dev/full"):
+            checked += 1
+            session = (args.cases / "kruskal_worked_example.in").read_bytes()
+            result = run(program, ["--record", "/dev/full"], session)
+            want = b"quorin-demos: cannot write /dev/full; the session goes on unrecorded\n"
+            if (result.returncode != 0 or result.stderr != want or
+                    result.stdout != (args.cases / "kruskal_worked_example.out").read_bytes()):
+                failures.append("/dev/full: status %r, stderr %r" % (result.returncode, result.stderr))
+
+    for failure in failures:
+        print(failure)
+    print("%d passed, %d failed" % (checked - len(failures), len(failures)))
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
