@@ -5,6 +5,7 @@
 
 #include <istream>
 #include <ostream>
+#include <string>
 
 namespace {
 
@@ -29,6 +30,39 @@ void ShowPromptIfInputMustWait(std::istream& in, std::ostream& out) {
         buffer->sbumpc();
     }
     out.flush();
+}
+
+// Extracts a word as `in >> word` does in the classic locale: skips white
+// space, takes every byte up to the next white space or the end of input and
+// leaves that white space in the stream; sets eofbit when the input ended,
+// and failbit too when no byte was taken. Works on the stream buffer
+// directly: the extractor looks the locale's character classes up and builds
+// a sentry on every call, which the dialog would pay once per edge word.
+bool ExtractWord(std::istream& in, std::string& word) {
+    if (!in.good()) {
+        in.setstate(std::ios_base::failbit);
+        return false;
+    }
+    if (in.tie() != nullptr) {
+        in.tie()->flush();
+    }
+    std::streambuf* buffer = in.rdbuf();
+    using Traits = std::char_traits<char>;
+    int c = buffer->sgetc();
+    while (c != Traits::eof() && IsWhiteSpace(c)) {
+        c = buffer->snextc();
+    }
+    word.clear();
+    while (c != Traits::eof() && !IsWhiteSpace(c)) {
+        word.push_back(Traits::to_char_type(c));
+        c = buffer->snextc();
+    }
+    in.width(0);
+    if (c == Traits::eof()) {
+        in.setstate(word.empty() ? std::ios_base::eofbit | std::ios_base::failbit
+                                 : std::ios_base::eofbit);
+    }
+    return !word.empty();
 }
 
 } // namespace
@@ -83,7 +117,7 @@ char Console::ReadCharacter() {
 std::string Console::ReadWord() {
     ShowPromptIfInputMustWait(in_, out_);
     std::string word;
-    if (!(in_ >> word)) {
+    if (!ExtractWord(in_, word)) {
         throw EndOfInput{};
     }
     return word;
