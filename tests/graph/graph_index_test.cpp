@@ -331,4 +331,32 @@ TEST(GraphIndex, IndexAllocationFailureLeavesTheGraphAsItWas) {
     ExpectLookupsAsWalks(d);
 }
 
+// Names wider than a byte have no slots and are found by the walks: 65 and
+// 321 share their low byte, and must stay two vertices.
+TEST(GraphIndex, WiderNamesAreWalked) {
+    StdGraph<int, int> g;
+    for (int name : {65, 321, 7}) {
+        ASSERT_EQ(g.InsertVertex(name), 1);
+    }
+    EXPECT_EQ(g.InsertVertex(321), 0);
+    EXPECT_EQ(g.InsertEdge(65, 321, 2), 1);
+    EXPECT_EQ(g.InsertEdge(321, 65, 3), 2);
+    EXPECT_EQ(g.InsertEdge(321, 7, 4), 1);
+    EXPECT_EQ(g.FindVertex(321)->Data, 321);
+    EXPECT_EQ(g.GetEdge(g.FindVertex(65), g.FindVertex(7)), nullptr);
+    StdGraph<int, int> copy;
+    StdGraph<int, int>::CopyGraph(g, copy);
+    EXPECT_EQ(copy.GetEdge(copy.FindVertex(7), copy.FindVertex(321))->Weight, 4);
+
+    StdDirtectedGraph<int, int> d;
+    for (int name : {65, 321}) {
+        ASSERT_EQ(d.InsertVertex(name), 1);
+    }
+    EXPECT_EQ(d.InsertEdge(65, 321, 1), 1);
+    EXPECT_EQ(d.InsertEdge(321, 65, 1), 1);
+    EXPECT_EQ(d.InsertEdge(65, 321, 1), 2);
+    EXPECT_EQ(d.GetInArc(d.FindVertex(321), d.FindVertex(65))->TailVex->Data, 321);
+    EXPECT_EQ(d.GetOutArc(d.FindVertex(65), d.FindVertex(65)), nullptr);
+}
+
 } // namespace
