@@ -3,6 +3,7 @@
 
 #include "app/console_platform.h"
 
+#include <cstddef>
 #include <istream>
 #include <ostream>
 #include <string>
@@ -12,7 +13,8 @@ namespace {
 // The bytes that the standard extractors skip in the classic locale, which
 // the program's streams keep.
 bool IsWhiteSpace(int c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+    // '\t', '\n', '\v', '\f' and '\r' are the codes 9 to 13.
+    return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
 // Shows what `out` holds unless `in` has a non-blank character buffered,
@@ -52,11 +54,19 @@ bool ExtractWord(std::istream& in, std::string& word) {
     while (c != Traits::eof() && IsWhiteSpace(c)) {
         c = buffer->snextc();
     }
+    // Bytes are gathered in a small array and appended to the word in runs.
     word.clear();
+    char run[32];
+    std::size_t length = 0;
     while (c != Traits::eof() && !IsWhiteSpace(c)) {
-        word.push_back(Traits::to_char_type(c));
+        run[length++] = Traits::to_char_type(c);
+        if (length == sizeof(run)) {
+            word.append(run, length);
+            length = 0;
+        }
         c = buffer->snextc();
     }
+    word.append(run, length);
     in.width(0);
     if (c == Traits::eof()) {
         in.setstate(word.empty() ? std::ios_base::eofbit | std::ios_base::failbit

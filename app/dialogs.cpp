@@ -33,11 +33,21 @@ int ParseWeight(const std::string& text, std::size_t i) {
 // the prompt is written once per vertex and edge typed.
 void WritePrompt(std::ostream& out, const char* text, int number) {
     char line[64];
-    const std::size_t length = std::strlen(text);
-    std::memcpy(line, text, length);
-    char* end = std::to_chars(line + length, line + sizeof(line) - 1, number).ptr;
+    const std::size_t textLength = std::strlen(text);
+    std::memcpy(line, text, textLength);
+    char* end = std::to_chars(line + textLength, line + sizeof(line) - 1, number).ptr;
     *end++ = ':';
-    out.write(line, end - line);
+    const std::streamsize length = end - line;
+    // What write does besides handing the bytes to the buffer matters only
+    // for a stream that has failed, flushes after every output or is tied;
+    // the program's output is none of these.
+    if (out.good() && out.tie() == nullptr && !(out.flags() & std::ios_base::unitbuf)) {
+        if (out.rdbuf()->sputn(line, length) != length) {
+            out.setstate(std::ios_base::badbit);
+        }
+    } else {
+        out.write(line, length);
+    }
 }
 
 // Both dialogs have the same texts and steps; only the graph differs.
