@@ -3,15 +3,18 @@
 
 #include "app/console_platform.h"
 
+#include <cstddef>
 #include <istream>
 #include <ostream>
+#include <string>
 
 namespace {
 
 // The bytes that the standard extractors skip in the classic locale, which
 // the program's streams keep.
 bool IsWhiteSpace(int c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+    // '\t', '\n', '\v', '\f' and '\r' are the codes 9 to 13.
+    return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
 // Shows what `out` holds unless `in` has a non-blank character buffered,
@@ -29,6 +32,47 @@ void ShowPromptIfInputMustWait(std::istream& in, std::ostream& out) {
         buffer->sbumpc();
     }
     out.flush();
+}
+
+// Extracts a word as `in >> word` does in the classic locale: skips white
+// space, takes every byte up to the next white space or the end of input and
+// leaves that white space in the stream; sets eofbit when the input ended,
+// and failbit too when no byte was taken. Works on the stream buffer
+// directly: the extractor looks the locale's character classes up and builds
+// a sentry on every call, which the dialog would pay once per edge word.
+bool ExtractWord(std::istream& in, std::string& word) {
+    if (!in.good()) {
+        in.setstate(std::ios_base::failbit);
+        return false;
+    }
+    if (in.tie() != nullptr) {
+        in.tie()->flush();
+    }
+    std::streambuf* buffer = in.rdbuf();
+    using Traits = std::char_traits<char>;
+    int c = buffer->sgetc();
+    while (c != Traits::eof() && IsWhiteSpace(c)) {
+        c = buffer->snextc();
+    }
+    // Bytes are gathered in a small array and appended to the word in runs.
+    word.clear();
+    char run[32];
+    std::size_t length = 0;
+    while (c != Traits::eof() && !IsWhiteSpace(c)) {
+        run[length++] = Traits::to_char_type(c);
+        if (length == sizeof(run)) {
+            word.append(run, length);
+            length = 0;
+        }
+        c = buffer->snextc();
+    }
+    word.append(run, length);
+    in.width(0);
+    if (c == Traits::eof()) {
+        in.setstate(word.empty() ? std::ios_base::eofbit | std::ios_base::failbit
+                                 : std::ios_base::eofbit);
+    }
+    return !word.empty();
 }
 
 } // namespace
@@ -107,7 +151,7 @@ char Console::ReadCharacter() {
 std::string Console::ReadWord() {
     ShowPromptIfInputMustWait(in_, out_);
     std::string word;
-    if (!(in_ >> word)) {
+    if (!ExtractWord(in_, word)) {
         throw EndOfInput{};
     }
     return word;

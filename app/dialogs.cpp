@@ -2,7 +2,9 @@
 
 #include "app/console.h"
 
+#include <charconv>
 #include <climits>
+#include <cstring>
 #include <ostream>
 
 namespace {
@@ -26,6 +28,28 @@ int ParseWeight(const std::string& text, std::size_t i) {
     return static_cast<int>(negative ? -magnitude : magnitude);
 }
 
+// Writes `text`, `number` in decimal and a colon, the bytes that `out << text
+// << number << ":"` writes with the stream's default format, as one write:
+// the prompt is written once per vertex and edge typed.
+void WritePrompt(std::ostream& out, const char* text, int number) {
+    char line[64];
+    const std::size_t textLength = std::strlen(text);
+    std::memcpy(line, text, textLength);
+    char* end = std::to_chars(line + textLength, line + sizeof(line) - 1, number).ptr;
+    *end++ = ':';
+    const std::streamsize length = end - line;
+    // What write does besides handing the bytes to the buffer matters only
+    // for a stream that has failed, flushes after every output or is tied;
+    // the program's output is none of these.
+    if (out.good() && out.tie() == nullptr && !(out.flags() & std::ios_base::unitbuf)) {
+        if (out.rdbuf()->sputn(line, length) != length) {
+            out.setstate(std::ios_base::badbit);
+        }
+    } else {
+        out.write(line, length);
+    }
+}
+
 // Both dialogs have the same texts and steps; only the graph differs.
 template <class Graph> int InputGraph(Console& console, Graph& graph) {
     graph.Clear();
@@ -33,7 +57,7 @@ template <class Graph> int InputGraph(Console& console, Graph& graph) {
     out << "Please input the Vertexs,Input # as finished" << std::endl;
     int vertex_count = 0;
     for (;;) {
-        out << "Vertex #" << vertex_count << ":";
+        WritePrompt(out, "Vertex #", vertex_count);
         char name = console.ReadCharacter();
         if (name == '#') {
             break;
@@ -56,7 +80,7 @@ template <class Graph> int InputGraph(Console& console, Graph& graph) {
     out << "#<Enter>" << std::endl;
     int edge_count = 0;
     for (;;) {
-        out << "Edge #" << edge_count << ":";
+        WritePrompt(out, "Edge #", edge_count);
         std::string word = console.ReadWord();
         if (word[0] == '#') {
             return 1;

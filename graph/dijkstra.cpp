@@ -26,8 +26,8 @@ template <class WeightType> WeightType SaturatingSum(WeightType a, WeightType b)
 }
 
 /// The edge start–\p name of the distance graph, or null when \p name has no
-/// distance yet. Looks both vertices up by name, then walks the start vertex's
-/// incidence list: O(V + d(start)).
+/// distance yet. Looks both vertices up by name, then the edge between them:
+/// O(1) with the distance graph's indexes, else O(V + d(start)).
 template <class NameType, class WeightType>
 const StdEdge<NameType, WeightType>* DistanceEdge(const StdGraph<NameType, WeightType>& distances,
                                                   const NameType& start, const NameType& name) {
@@ -38,8 +38,9 @@ const StdEdge<NameType, WeightType>* DistanceEdge(const StdGraph<NameType, Weigh
 
 // The tentative distance of x is the weight of the edge start–x in the
 // distance graph; the open list holds the vertices not settled yet. Each
-// iteration scans the open list twice, with lookups by name for every entry:
-// O(V (V + max d)) per iteration, O(V^2 (V + max d)) in all.
+// iteration scans the open list twice, reading every entry's distance back by
+// name: O(V) per iteration with the graphs' indexes, O(V^2) in all (without
+// them, O(V (V + max d)) per iteration).
 template <class NameType, class WeightType>
 int StdGraph<NameType, WeightType>::GetMiniPathTree(
     const NameType& start, StdGraph& distances, StdDirtectedGraph<NameType, WeightType>& pathTree,
@@ -64,11 +65,12 @@ int StdGraph<NameType, WeightType>::GetMiniPathTree(
         distances.InsertVertex(v->Data);
         itr.Insert(v);
         pathTree.InsertVertex(v->Data);
-        WeightType weight;
-        if (GetWeight(start, v->Data, weight)) {
-            observer.Improve(*v, nullptr, weight, *origin);
-            distances.InsertEdge(start, v->Data, weight);
-            pathTree.InsertEdge(start, v->Data, weight);
+        // The vertices are at hand: GetEdge on them answers as GetWeight on
+        // their names would.
+        if (const Edge* edge = GetEdge(origin, v)) {
+            observer.Improve(*v, nullptr, edge->Weight, *origin);
+            distances.InsertEdge(start, v->Data, edge->Weight);
+            pathTree.InsertEdge(start, v->Data, edge->Weight);
         }
     }
 
@@ -103,7 +105,7 @@ int StdGraph<NameType, WeightType>::GetMiniPathTree(
         // distance counts, so an equal one keeps its earlier arc.
         for (itr.First(); itr.IsValid(); itr++) {
             const NameType& name = itr()->Data;
-            const Edge* link = GetEdge(FindVertex(u->Data), FindVertex(name));
+            const Edge* link = GetEdge(u, itr());
             if (link == nullptr) {
                 continue;
             }

@@ -2,6 +2,21 @@
 
 #include "containers/std_stack.h"
 
+namespace {
+
+// Whether the \p count entries from \p edges rise strictly in Weight. Stops
+// at the first entry that does not: O(count).
+template <class Edge> bool StrictlyAscending(Edge* const* edges, unsigned int count) {
+    for (unsigned int k = 1; k < count; ++k) {
+        if (!(edges[k - 1]->Weight < edges[k]->Weight)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 template <class NameType, class WeightType>
 int SortEdges(unsigned int count, StdEdge<NameType, WeightType>** edges) {
     using Edge = StdEdge<NameType, WeightType>;
@@ -19,6 +34,13 @@ int SortEdges(unsigned int count, StdEdge<NameType, WeightType>** edges) {
     while (!lows.IsEmpty()) {
         const unsigned int first = lows.Pop();
         const unsigned int last = highs.Pop();
+        // A range in strictly ascending order is left as it is: its first
+        // entry is the least, so the partition would put it back in place and
+        // go on with the rest of the range, also ascending, one entry less each
+        // time. Equal weights fail the check and are partitioned as always.
+        if (StrictlyAscending(edges + (first - 1), last - first + 1)) {
+            continue;
+        }
         Edge* pivot = at(first);
         unsigned int lo = first;
         unsigned int hi = last;

@@ -10,13 +10,17 @@
 #define QUORIN_GRAPH_STD_DIRECTED_GRAPH_H
 
 #include "containers/exception_info.h"
+#include "graph/name_slots.h"
 #include "graph/step_observer.h"
 #include "graph/vertex_list.h"
 
+#include <algorithm>
 #include <iostream>
+#include <memory>
 #include <utility>
 
 template <class NameType, class WeightType> struct StdVector;
+template <class NameType, class WeightType> class StdDirtectedGraph;
 
 /// A vertex: its name and the heads of its in-list and out-list.
 template <class NameType, class WeightType> struct StdDirtectedVertex {
@@ -47,6 +51,21 @@ template <class NameType, class WeightType> struct StdVector {
     /// Structure" is thrown. Costs O(position of the arc in both lists).
     /// Invalidates nothing; a walk standing on this arc can no longer go on.
     void Destory() {
+        ++Unlinks;
+        Unlink();
+    }
+
+    /// How many times Destory has run on any arc of this type. A graph keeps
+    /// private indexes of its lists and stops trusting them once an arc may
+    /// have left a list without the graph's knowledge.
+    static inline unsigned long Unlinks = 0;
+
+private:
+    friend class StdDirtectedGraph<NameType, WeightType>;
+
+    // Destory's work, used as well by the graph's own Clear, which keeps its
+    // indexes right by itself.
+    void Unlink() {
         StdVector** inOut =
             TailVex != nullptr ? LinkHolding(&TailVex->FirstOut, &StdVector::TailLink) : nullptr;
         StdVector** inIn =
@@ -59,7 +78,6 @@ template <class NameType, class WeightType> struct StdVector {
         }
     }
 
-private:
     // The field that points at this arc in the list starting at *first and
     // chained through the member `next`.
     StdVector** LinkHolding(StdVector** first, StdVector* StdVector::*next) {
@@ -101,13 +119,25 @@ public:
     /// Invalidates nothing. Throws "Class StdDirtectedGraph:InsertVertex:Memory
     /// Overflow" when the vertex cannot be allocated, with the graph unchanged.
     int InsertVertex(const NameType& name) {
-        return AppendToVertexList(Vertices, VertexCount, name,
-                                  "Class StdDirtectedGraph:InsertVertex:Memory Overflow");
+        if (FromIndex(name) != nullptr) {
+            return 0;
+        }
+        Vertex* added = nullptr;
+        const int result =
+            AppendToVertexList(Vertices, VertexCount, name,
+                               "Class StdDirtectedGraph:InsertVertex:Memory Overflow", added);
+        if constexpr (Slots::kUsed) {
+            if (result == 1) {
+                byName_[Slots::Of(name)] = added;
+            }
+        }
+        return result;
     }
 
     /// Looks both names up with FindVertex and inserts the arc from the first
     /// to the second as InsertEdge on vertices does; 0 when a name is missing.
-    /// Costs O(V + out(tail) + in(head)). Invalidates nothing.
+    /// Costs O(1) with the indexes (below), else O(V + out(tail) + in(head)).
+    /// Invalidates nothing.
     int InsertEdge(const NameType& tail, const NameType& head, WeightType weight) {
         return InsertEdge(FindVertex(tail), FindVertex(head), weight);
     }
@@ -115,13 +145,29 @@ public:
     /// Adds the arc \p tail -> \p head at the end of the tail's out-list and
     /// of the head's in-list; \p tail may be \p head. Returns 1 when it was
     /// added, 2 when an arc from this tail to this head exists, 0 when either
-    /// is null; refusals leave the graph unchanged. Costs O(out(tail) +
-    /// in(head)). Invalidates nothing; a walk in progress meets the new arc at
-    /// the end of the lists. Throws "Class StdDirtectedGraph:InsertEdge:Memory
-    /// Overflow" when the arc cannot be allocated, with the graph unchanged.
+    /// is null; refusals leave the graph unchanged. Costs O(1) when the
+    /// indexes (below) answer, else O(out(tail) + in(head)). Invalidates
+    /// nothing; a walk in progress meets the new arc at the end of the lists.
+    /// Throws "Class StdDirtectedGraph:InsertEdge:Memory Overflow" when the
+    /// arc or the adjacency index cannot be allocated, with the graph
+    /// unchanged.
     int InsertEdge(Vertex* tail, Vertex* head, WeightType weight) {
         if (tail == nullptr || head == nullptr) {
             return 0;
+        }
+        if constexpr (Slots::kUsed) {
+            if (seenUnlinks_ != Arc::Unlinks) {
+                Reindex();
+            }
+            const Arc* existing = nullptr;
+            if (IndexAnswers(tail, head, existing, true)) {
+                if (existing != nullptr) {
+                    return 2;
+                }
+                Arc** outEnd = EndOf(tail, true);
+                Arc** inEnd = EndOf(head, false);
+                return Append(tail, head, weight, outEnd, inEnd);
+            }
         }
         // One walk of the out-list looks for an arc to head and finds the
         // out-list's end; the in-list is walked to its end alongside. The two
@@ -142,25 +188,29 @@ public:
                 inEnd = &(*inEnd)->HeadLink;
             }
         }
-        Arc* arc = GuardedNew<Arc>("Class StdDirtectedGraph:InsertEdge:Memory Overflow", nullptr,
-                                   nullptr, 0, tail, head, weight);
-        *outEnd = arc;
-        *inEnd = arc;
-        ++EdgeCount;
-        return 1;
+        return Append(tail, head, weight, outEnd, inEnd);
     }
 
-    /// The first vertex in list order named \p name, or null. Costs O(V).
+    /// The first vertex in list order named \p name, or null. Costs O(1) when
+    /// the by-name index has the vertex, else O(V).
     const Vertex* FindVertex(const NameType& name) const {
-        return FindInVertexList<const Vertex>(Vertices, name);
+        const Vertex* indexed = FromIndex(name);
+        return indexed != nullptr ? indexed : FindInVertexList<const Vertex>(Vertices, name);
     }
-    Vertex* FindVertex(const NameType& name) { return FindInVertexList(Vertices, name); }
+    Vertex* FindVertex(const NameType& name) {
+        return const_cast<Vertex*>(std::as_const(*this).FindVertex(name));
+    }
 
     /// The arc \p tail -> \p head, looked up in the out-list of \p tail, or
-    /// null; null when either is null. Costs O(out(tail)).
+    /// null; null when either is null. Costs O(1) when the adjacency index
+    /// answers, else O(out(tail)).
     const Arc* GetOutArc(const Vertex* tail, const Vertex* head) const {
         if (tail == nullptr || head == nullptr) {
             return nullptr;
+        }
+        const Arc* indexed = nullptr;
+        if (IndexAnswers(tail, head, indexed, true)) {
+            return indexed;
         }
         for (const Arc* a = tail->FirstOut; a != nullptr; a = a->TailLink) {
             if (a->HeadVex == head) {
@@ -174,10 +224,15 @@ public:
     }
 
     /// The arc \p tail -> \p head, looked up in the in-list of \p head, or
-    /// null; null when either is null. Costs O(in(head)).
+    /// null; null when either is null. Costs O(1) when the adjacency index
+    /// answers, else O(in(head)).
     const Arc* GetInArc(const Vertex* tail, const Vertex* head) const {
         if (tail == nullptr || head == nullptr) {
             return nullptr;
+        }
+        const Arc* indexed = nullptr;
+        if (IndexAnswers(tail, head, indexed, false)) {
+            return indexed;
         }
         for (const Arc* a = head->FirstIn; a != nullptr; a = a->HeadLink) {
             if (a->TailVex == tail) {
@@ -217,18 +272,19 @@ public:
     /// most O(V + E max(out, in)). Invalidates every vertex and arc pointer
     /// into the graph.
     void Clear() {
+        ForgetIndexes();
         while (Vertices != nullptr) {
             Vertex* y = Vertices;
             Vertices = y->Next;
             // Unlinking the first arc of a list moves the list's head on.
             while (y->FirstIn != nullptr) {
                 Arc* a = y->FirstIn;
-                a->Destory();
+                a->Unlink();
                 delete a;
             }
             while (y->FirstOut != nullptr) {
                 Arc* a = y->FirstOut;
-                a->Destory();
+                a->Unlink();
                 delete a;
             }
             delete y;
@@ -261,6 +317,183 @@ public:
     int GetStronglyConnectedGraphs(std::ostream& out = std::cout,
                                    ComponentsObserver<NameType, WeightType>& observer =
                                        ComponentsObserver<NameType, WeightType>::Silent());
+
+private:
+    using Slots = NameSlots<NameType>;
+
+    // Arc count from which the graph keeps the adjacency index: below it the
+    // lists are short and walking them is as fast.
+    static constexpr int kIndexedFrom = 64;
+
+    // Private indexes over the lists, for names with slots. The records' link
+    // fields are public, so the indexes are caches checked before use: the
+    // by-name index answers only with a vertex of that name; a list's tail
+    // and the adjacency index are consulted for a list of v only while no
+    // Destory has run since they were made, v is this graph's vertex of its
+    // name, and the list still starts and ends at the arcs seen last
+    // (Cached); an indexed arc must lead from the tail asked for to the head
+    // asked for. Anything else falls back to the walk. Arcs linked into the
+    // middle of a list by hand are not seen.
+    Vertex* byName_[Slots::kCount] = {};
+    Arc* outTail_[Slots::kCount] = {}; // Last arc of the out-list, null when empty.
+    Arc* outHead_[Slots::kCount] = {}; // FirstOut when outTail_ was recorded.
+    Arc* inTail_[Slots::kCount] = {};  // Last arc of the in-list, null when empty.
+    Arc* inHead_[Slots::kCount] = {};  // FirstIn when inTail_ was recorded.
+    unsigned long seenUnlinks_ = Arc::Unlinks;
+    // Slots * Slots entries: at [slot(tail) * Slots + slot(head)] the arc
+    // tail -> head, or null.
+    std::unique_ptr<Arc*[]> adjacency_;
+
+    // The vertex the by-name index holds for \p name, or null.
+    const Vertex* FromIndex(const NameType& name) const {
+        if constexpr (Slots::kUsed) {
+            const Vertex* v = byName_[Slots::Of(name)];
+            if (v != nullptr && v->Data == name) {
+                return v;
+            }
+        }
+        return nullptr;
+    }
+
+    // Whether the indexes may be consulted for the out-list (\p out) or the
+    // in-list of \p v.
+    bool Cached(const Vertex* v, bool out) const {
+        if constexpr (Slots::kUsed) {
+            const std::size_t s = Slots::Of(v->Data);
+            const Arc* first = out ? v->FirstOut : v->FirstIn;
+            if (seenUnlinks_ != Arc::Unlinks || byName_[s] != v ||
+                (out ? outHead_[s] : inHead_[s]) != first) {
+                return false;
+            }
+            const Arc* t = out ? outTail_[s] : inTail_[s];
+            if (t == nullptr) {
+                return first == nullptr;
+            }
+            return out ? t->TailVex == v && t->TailLink == nullptr
+                       : t->HeadVex == v && t->HeadLink == nullptr;
+        }
+        return false;
+    }
+
+    // Whether the adjacency index answers for tail -> head as a walk of the
+    // tail's out-list (\p out) or of the head's in-list would; sets \p found
+    // to the arc or null.
+    bool IndexAnswers(const Vertex* tail, const Vertex* head, const Arc*& found, bool out) const {
+        if constexpr (Slots::kUsed) {
+            const Vertex* walked = out ? tail : head;
+            const Vertex* other = out ? head : tail;
+            if (adjacency_ == nullptr || !Cached(walked, out) ||
+                byName_[Slots::Of(other->Data)] != other) {
+                return false;
+            }
+            const Arc* a =
+                adjacency_[Slots::Of(tail->Data) * Slots::kCount + Slots::Of(head->Data)];
+            if (a != nullptr && (a->TailVex != tail || a->HeadVex != head)) {
+                return false;
+            }
+            found = a;
+            return true;
+        }
+        return false;
+    }
+
+    // The link field that ends the out-list (\p out) or the in-list of \p v,
+    // where a new arc goes: the tail's when it checks out, else found by
+    // walking the list.
+    Arc** EndOf(Vertex* v, bool out) {
+        Arc** first = out ? &v->FirstOut : &v->FirstIn;
+        Arc* Arc::*next = out ? &Arc::TailLink : &Arc::HeadLink;
+        if (Cached(v, out)) {
+            Arc* t = (out ? outTail_ : inTail_)[Slots::Of(v->Data)];
+            return t == nullptr ? first : &(t->*next);
+        }
+        Arc** end = first;
+        while (*end != nullptr) {
+            end = &((*end)->*next);
+        }
+        return end;
+    }
+
+    // Allocates the new arc tail -> head, links it at the ends found and
+    // records it in the indexes of the lists that were trusted. The arc that
+    // brings the graph to kIndexedFrom arcs first allocates the adjacency
+    // index; either allocation may throw InsertEdge's text, with nothing
+    // changed.
+    int Append(Vertex* tail, Vertex* head, WeightType weight, Arc** outEnd, Arc** inEnd) {
+        const char* overflow = "Class StdDirtectedGraph:InsertEdge:Memory Overflow";
+        std::unique_ptr<Arc*[]> index;
+        if (Slots::kUsed && adjacency_ == nullptr && EdgeCount + 1 >= kIndexedFrom) {
+            index.reset(GuardedNewArray<Arc*>(overflow, Slots::kCount * Slots::kCount));
+        }
+        const bool outCached = Cached(tail, true);
+        const bool inCached = Cached(head, false);
+        Arc* arc = GuardedNew<Arc>(overflow, nullptr, nullptr, 0, tail, head, weight);
+        *outEnd = arc;
+        *inEnd = arc;
+        ++EdgeCount;
+        if (index != nullptr) {
+            adjacency_ = std::move(index);
+            Reindex();
+            return 1;
+        }
+        if constexpr (Slots::kUsed) {
+            if (outCached) {
+                outHead_[Slots::Of(tail->Data)] = tail->FirstOut;
+                outTail_[Slots::Of(tail->Data)] = arc;
+            }
+            if (inCached) {
+                inHead_[Slots::Of(head->Data)] = head->FirstIn;
+                inTail_[Slots::Of(head->Data)] = arc;
+            }
+            if (adjacency_ != nullptr) {
+                Arc*& slot =
+                    adjacency_[Slots::Of(tail->Data) * Slots::kCount + Slots::Of(head->Data)];
+                slot = slot != nullptr ? slot : arc;
+            }
+        }
+        return 1;
+    }
+
+    // Reads the tails and the adjacency index anew from the lists: O(V + E),
+    // plus clearing the index. The index takes the first arc of each
+    // out-list to each head, as GetOutArc's walk finds it.
+    void Reindex() {
+        if (adjacency_ != nullptr) {
+            std::fill(adjacency_.get(), adjacency_.get() + Slots::kCount * Slots::kCount, nullptr);
+        }
+        for (Vertex* x = Vertices; x != nullptr; x = x->Next) {
+            const std::size_t s = Slots::Of(x->Data);
+            if (byName_[s] != x) {
+                continue;
+            }
+            outHead_[s] = x->FirstOut;
+            outTail_[s] = nullptr;
+            for (Arc* a = x->FirstOut; a != nullptr; a = a->TailLink) {
+                outTail_[s] = a;
+                if (adjacency_ != nullptr) {
+                    Arc*& slot = adjacency_[s * Slots::kCount + Slots::Of(a->HeadVex->Data)];
+                    slot = slot != nullptr ? slot : a;
+                }
+            }
+            inHead_[s] = x->FirstIn;
+            inTail_[s] = nullptr;
+            for (Arc* a = x->FirstIn; a != nullptr; a = a->HeadLink) {
+                inTail_[s] = a;
+            }
+        }
+        seenUnlinks_ = Arc::Unlinks;
+    }
+
+    void ForgetIndexes() {
+        for (auto* slots : {byName_}) {
+            std::fill(slots, slots + Slots::kCount, nullptr);
+        }
+        for (auto* slots : {outTail_, outHead_, inTail_, inHead_}) {
+            std::fill(slots, slots + Slots::kCount, nullptr);
+        }
+        adjacency_.reset();
+        seenUnlinks_ = Arc::Unlinks;
+    }
 };
 
 #endif

@@ -10,14 +10,18 @@
 #define QUORIN_GRAPH_STD_GRAPH_H
 
 #include "containers/exception_info.h"
+#include "graph/name_slots.h"
 #include "graph/step_observer.h"
 #include "graph/vertex_list.h"
 
+#include <algorithm>
 #include <iostream>
+#include <memory>
 #include <utility>
 
 template <class NameType, class WeightType> struct StdEdge;
 template <class NameType, class WeightType> class StdDirtectedGraph;
+template <class NameType, class WeightType> class StdGraph;
 
 /// A vertex: its name and the head of its incidence list.
 template <class NameType, class WeightType> struct StdVertex {
@@ -54,6 +58,21 @@ template <class NameType, class WeightType> struct StdEdge {
     /// Structure" is thrown. Costs O(position of the edge in both lists).
     /// Invalidates nothing; a walk standing on this edge can no longer go on.
     void Destory() {
+        ++Unlinks;
+        Unlink();
+    }
+
+    /// How many times Destory has run on any edge of this type. A graph keeps
+    /// private indexes of its lists and stops trusting them once an edge may
+    /// have left a list without the graph's knowledge.
+    static inline unsigned long Unlinks = 0;
+
+private:
+    friend class StdGraph<NameType, WeightType>;
+
+    // Destory's work, used as well by the graph's own Clear, which keeps its
+    // indexes right by itself.
+    void Unlink() {
         StdEdge** atI = IVex != nullptr ? LinkHolding(IVex) : nullptr;
         StdEdge** atJ = JVex != nullptr ? LinkHolding(JVex) : nullptr;
         if (atI != nullptr) {
@@ -64,7 +83,6 @@ template <class NameType, class WeightType> struct StdEdge {
         }
     }
 
-private:
     // The field that points at this edge in the incidence list of v: v's
     // FirstEdge or the link of the edge before it.
     StdEdge** LinkHolding(Vertex* v) {
@@ -106,13 +124,24 @@ public:
     /// Invalidates nothing. Throws "Class StdGraph:InsertVertex:Memory Overflow"
     /// when the vertex cannot be allocated, with the graph unchanged.
     int InsertVertex(const NameType& name) {
-        return AppendToVertexList(Vertices, VertexCount, name,
-                                  "Class StdGraph:InsertVertex:Memory Overflow");
+        if (FromIndex(name) != nullptr) {
+            return 0;
+        }
+        Vertex* added = nullptr;
+        const int result = AppendToVertexList(Vertices, VertexCount, name,
+                                              "Class StdGraph:InsertVertex:Memory Overflow", added);
+        if constexpr (Slots::kUsed) {
+            if (result == 1) {
+                byName_[Slots::Of(name)] = added;
+            }
+        }
+        return result;
     }
 
     /// Looks both names up with FindVertex and inserts the edge between them
     /// as InsertEdge on vertices does; 0 when a name is missing. Costs
-    /// O(V + d(u) + d(v)). Invalidates nothing.
+    /// O(1) with the indexes (below), else O(V + d(u) + d(v)). Invalidates
+    /// nothing.
     int InsertEdge(const NameType& first, const NameType& second, WeightType weight) {
         return InsertEdge(FindVertex(first), FindVertex(second), weight);
     }
@@ -121,13 +150,28 @@ public:
     /// both incidence lists. Returns 1 when it was added, 2 when an edge joins
     /// the two already in either orientation, 0 when \p u or \p v is null or
     /// when \p u is \p v (an edge cannot sit twice in one incidence list);
-    /// refusals leave the graph unchanged. Costs O(d(u) + d(v)). Invalidates
-    /// nothing; a walk in progress meets the new edge at the end of the lists.
-    /// Throws "Class StdGraph:InsertEdge:Memory Overflow" when the edge cannot
-    /// be allocated, with the graph unchanged.
+    /// refusals leave the graph unchanged. Costs O(1) when the indexes
+    /// (below) answer, else O(d(u) + d(v)). Invalidates nothing; a walk in
+    /// progress meets the new edge at the end of the lists. Throws "Class
+    /// StdGraph:InsertEdge:Memory Overflow" when the edge or the adjacency
+    /// index cannot be allocated, with the graph unchanged.
     int InsertEdge(Vertex* u, Vertex* v, WeightType weight) {
         if (u == nullptr || v == nullptr) {
             return 0;
+        }
+        if constexpr (Slots::kUsed) {
+            if (u != v) {
+                PrepareIndexes();
+                const Edge* existing = nullptr;
+                if (IndexAnswers(u, v, existing)) {
+                    if (existing != nullptr) {
+                        return 2;
+                    }
+                    Edge** uEnd = EndOfList(u);
+                    Edge** vEnd = EndOfList(v);
+                    return Append(u, v, weight, uEnd, vEnd);
+                }
+            }
         }
         // One walk of u's list looks for an edge to v (as GetEdge does) and
         // finds the list's end; v's list is walked to its end alongside. The
@@ -153,26 +197,30 @@ public:
         if (u == v) {
             return 0;
         }
-        Edge* edge = GuardedNew<Edge>("Class StdGraph:InsertEdge:Memory Overflow", nullptr, nullptr,
-                                      0, u, v, weight);
-        *uEnd = edge;
-        *vEnd = edge;
-        ++EdgeCount;
-        return 1;
+        return Append(u, v, weight, uEnd, vEnd);
     }
 
-    /// The first vertex in list order named \p name, or null. Costs O(V).
+    /// The first vertex in list order named \p name, or null. Costs O(1) when
+    /// the by-name index has the vertex, else O(V).
     const Vertex* FindVertex(const NameType& name) const {
-        return FindInVertexList<const Vertex>(Vertices, name);
+        const Vertex* indexed = FromIndex(name);
+        return indexed != nullptr ? indexed : FindInVertexList<const Vertex>(Vertices, name);
     }
-    Vertex* FindVertex(const NameType& name) { return FindInVertexList(Vertices, name); }
+    Vertex* FindVertex(const NameType& name) {
+        return const_cast<Vertex*>(std::as_const(*this).FindVertex(name));
+    }
 
     /// The edge joining \p u and \p v in either orientation, or null; null
     /// when either is null. Since every edge of u's list has u as an end,
-    /// GetEdge(u, u) is u's first edge. Costs O(d(u)).
+    /// GetEdge(u, u) is u's first edge. Costs O(1) when the adjacency index
+    /// answers, else O(d(u)).
     const Edge* GetEdge(const Vertex* u, const Vertex* v) const {
         if (u == nullptr || v == nullptr) {
             return nullptr;
+        }
+        const Edge* indexed = nullptr;
+        if (u != v && IndexAnswers(u, v, indexed)) {
+            return indexed;
         }
         for (const Edge* e = u->FirstEdge; e != nullptr; e = e->NextAt(u)) {
             if (e->IVex == v || e->JVex == v) {
@@ -272,6 +320,11 @@ public:
         std::swap(destination.Vertices, copy.Vertices);
         std::swap(destination.VertexCount, copy.VertexCount);
         std::swap(destination.EdgeCount, copy.EdgeCount);
+        std::swap(destination.byName_, copy.byName_);
+        std::swap(destination.tail_, copy.tail_);
+        std::swap(destination.head_, copy.head_);
+        std::swap(destination.seenUnlinks_, copy.seenUnlinks_);
+        std::swap(destination.adjacency_, copy.adjacency_);
         return destination;
     }
 
@@ -281,13 +334,14 @@ public:
     /// later end's list), at most O(V + E max d). Invalidates every vertex and
     /// edge pointer into the graph.
     void Clear() {
+        ForgetIndexes();
         while (Vertices != nullptr) {
             Vertex* y = Vertices;
             Vertices = y->Next;
             // Unlinking the first edge moves y.FirstEdge on to the next one.
             while (y->FirstEdge != nullptr) {
                 Edge* e = y->FirstEdge;
-                e->Destory();
+                e->Unlink();
                 delete e;
             }
             delete y;
@@ -318,6 +372,167 @@ public:
                         StdDirtectedGraph<NameType, WeightType>& pathTree,
                         DijkstraObserver<NameType, WeightType>& observer =
                             DijkstraObserver<NameType, WeightType>::Silent());
+
+private:
+    using Slots = NameSlots<NameType>;
+
+    // Edge count from which the graph keeps the adjacency index: below it the
+    // lists are short and walking them is as fast.
+    static constexpr int kIndexedFrom = 64;
+
+    // Private indexes over the lists, for names with slots. The records' link
+    // fields are public, so the indexes are caches checked before use: the
+    // by-name index answers only with a vertex of that name; the tail and the
+    // adjacency index are consulted for a vertex u only while no Destory has
+    // run since they were made, u is this graph's vertex of its name, and u's
+    // list still starts and ends at the edges seen last (Cached); an indexed
+    // edge must join the two vertices asked for. Anything else falls back to
+    // the walk. Edges linked into the middle of a list by hand are not seen.
+    Vertex* byName_[Slots::kCount] = {};
+    Edge* tail_[Slots::kCount] = {}; // Last edge of the vertex's list, null when empty.
+    Edge* head_[Slots::kCount] = {}; // The vertex's FirstEdge when tail_ was recorded.
+    unsigned long seenUnlinks_ = Edge::Unlinks;
+    // Slots * Slots entries: at [slot(u) * Slots + slot(v)] the edge u–v, or null.
+    std::unique_ptr<Edge*[]> adjacency_;
+
+    // The vertex the by-name index holds for \p name, or null.
+    const Vertex* FromIndex(const NameType& name) const {
+        if constexpr (Slots::kUsed) {
+            const Vertex* v = byName_[Slots::Of(name)];
+            if (v != nullptr && v->Data == name) {
+                return v;
+            }
+        }
+        return nullptr;
+    }
+
+    bool Cached(const Vertex* u) const {
+        if constexpr (Slots::kUsed) {
+            const std::size_t s = Slots::Of(u->Data);
+            if (seenUnlinks_ != Edge::Unlinks || byName_[s] != u || head_[s] != u->FirstEdge) {
+                return false;
+            }
+            const Edge* t = tail_[s];
+            return t == nullptr ? u->FirstEdge == nullptr
+                                : (t->IVex == u || t->JVex == u) && t->NextAt(u) == nullptr;
+        }
+        return false;
+    }
+
+    // Whether the adjacency index answers for u–v (u != v); sets \p found to
+    // the edge or null.
+    bool IndexAnswers(const Vertex* u, const Vertex* v, const Edge*& found) const {
+        if constexpr (Slots::kUsed) {
+            if (adjacency_ == nullptr || !Cached(u) || byName_[Slots::Of(v->Data)] != v) {
+                return false;
+            }
+            const Edge* e = adjacency_[Slots::Of(u->Data) * Slots::kCount + Slots::Of(v->Data)];
+            if (e != nullptr &&
+                !((e->IVex == u && e->JVex == v) || (e->IVex == v && e->JVex == u))) {
+                return false;
+            }
+            found = e;
+            return true;
+        }
+        return false;
+    }
+
+    // The link field that ends u's list, where a new edge goes: the tail's
+    // when it checks out, else found by walking the list.
+    Edge** EndOfList(Vertex* u) {
+        if (Cached(u)) {
+            Edge* t = tail_[Slots::Of(u->Data)];
+            return t == nullptr ? &u->FirstEdge : &t->LinkAt(u);
+        }
+        Edge** end = &u->FirstEdge;
+        while (*end != nullptr) {
+            end = &(*end)->LinkAt(u);
+        }
+        return end;
+    }
+
+    // Allocates the new edge u–v, links it at the ends found and records it
+    // in the indexes of the ends that were trusted. The edge that brings the
+    // graph to kIndexedFrom edges first allocates the adjacency index; either
+    // allocation may throw InsertEdge's text, with nothing changed.
+    int Append(Vertex* u, Vertex* v, WeightType weight, Edge** uEnd, Edge** vEnd) {
+        const char* overflow = "Class StdGraph:InsertEdge:Memory Overflow";
+        std::unique_ptr<Edge*[]> index;
+        if (Slots::kUsed && adjacency_ == nullptr && EdgeCount + 1 >= kIndexedFrom) {
+            index.reset(GuardedNewArray<Edge*>(overflow, Slots::kCount * Slots::kCount));
+        }
+        const bool uCached = Cached(u);
+        const bool vCached = Cached(v);
+        Edge* edge = GuardedNew<Edge>(overflow, nullptr, nullptr, 0, u, v, weight);
+        *uEnd = edge;
+        *vEnd = edge;
+        ++EdgeCount;
+        if (index != nullptr) {
+            adjacency_ = std::move(index);
+            Reindex();
+            return 1;
+        }
+        if constexpr (Slots::kUsed) {
+            for (Vertex* x : {u, v}) {
+                const bool trusted = x == u ? uCached : vCached;
+                if (trusted) {
+                    const std::size_t s = Slots::Of(x->Data);
+                    head_[s] = x->FirstEdge;
+                    tail_[s] = edge;
+                }
+            }
+            if (adjacency_ != nullptr) {
+                const std::size_t su = Slots::Of(u->Data);
+                const std::size_t sv = Slots::Of(v->Data);
+                Edge*& uv = adjacency_[su * Slots::kCount + sv];
+                Edge*& vu = adjacency_[sv * Slots::kCount + su];
+                uv = uv != nullptr ? uv : edge;
+                vu = vu != nullptr ? vu : edge;
+            }
+        }
+        return 1;
+    }
+
+    // Before an insertion: rebuilds the indexes from the lists after a
+    // Destory.
+    void PrepareIndexes() {
+        if (seenUnlinks_ != Edge::Unlinks) {
+            Reindex();
+        }
+    }
+
+    // Reads the tails and the adjacency index anew from the lists: O(V + E),
+    // plus clearing the index.
+    void Reindex() {
+        if (adjacency_ != nullptr) {
+            std::fill(adjacency_.get(), adjacency_.get() + Slots::kCount * Slots::kCount, nullptr);
+        }
+        for (Vertex* x = Vertices; x != nullptr; x = x->Next) {
+            const std::size_t s = Slots::Of(x->Data);
+            if (byName_[s] != x) {
+                continue;
+            }
+            head_[s] = x->FirstEdge;
+            tail_[s] = nullptr;
+            for (Edge* e = x->FirstEdge; e != nullptr; e = e->NextAt(x)) {
+                tail_[s] = e;
+                if (adjacency_ != nullptr) {
+                    const Vertex* other = e->IVex == x ? e->JVex : e->IVex;
+                    Edge*& slot = adjacency_[s * Slots::kCount + Slots::Of(other->Data)];
+                    slot = slot != nullptr ? slot : e;
+                }
+            }
+        }
+        seenUnlinks_ = Edge::Unlinks;
+    }
+
+    void ForgetIndexes() {
+        std::fill(std::begin(byName_), std::end(byName_), nullptr);
+        std::fill(std::begin(tail_), std::end(tail_), nullptr);
+        std::fill(std::begin(head_), std::end(head_), nullptr);
+        adjacency_.reset();
+        seenUnlinks_ = Edge::Unlinks;
+    }
 };
 
 #endif

@@ -1,0 +1,362 @@
+// The graphs' private indexes (vertex by name, list tails, adjacency) must
+// answer exactly as the walks of the lists do, also after the lists were
+// changed through the records' public fields, and must keep the strong
+// guarantee when their own allocation fails.
+#include "graph/std_directed_graph.h"
+#include "graph/std_graph.h"
+
+#include "tests/graph/undirected_test_support.h"
+#include "tests/support/fail_each_allocation.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using undirected_test::Describe;
+using Graph = StdGraph<char, int>;
+using Edge = Graph::Edge;
+using Digraph = StdDirtectedGraph<char, int>;
+using Arc = Digraph::Arc;
+
+// Walks written out against the public fields: what the lookups must answer.
+const Graph::Vertex* WalkFind(const Graph& g, char name) {
+    for (const Graph::Vertex* v = g.Vertices; v != nullptr; v = v->Next) {
+        if (v->Data == name) {
+            return v;
+        }
+    }
+    return nullptr;
+}
+const Edge* WalkEdge(const Graph::Vertex* u, const Graph::Vertex* v) {
+    for (const Edge* e = u->FirstEdge; e != nullptr; e = e->NextAt(u)) {
+        if (e->IVex == v || e->JVex == v) {
+            return e;
+        }
+    }
+    return nullptr;
+}
+const Arc* WalkOut(const Digraph::Vertex* tail, const Digraph::Vertex* head) {
+    for (const Arc* a = tail->FirstOut; a != nullptr; a = a->TailLink) {
+        if (a->HeadVex == head) {
+            return a;
+        }
+    }
+    return nullptr;
+}
+const Arc* WalkIn(const Digraph::Vertex* tail, const Digraph::Vertex* head) {
+    for (const Arc* a = head->FirstIn; a != nullptr; a = a->HeadLink) {
+        if (a->TailVex == tail) {
+            return a;
+        }
+    }
+    return nullptr;
+}
+
+// Every lookup of every pair answers as the walk, and GetWeight as well.
+void ExpectLookupsAsWalks(const Graph& g) {
+    for (const Graph::Vertex* u = g.Vertices; u != nullptr; u = u->Next) {
+        EXPECT_EQ(g.FindVertex(u->Data), WalkFind(g, u->Data)) << u->Data;
+        for (const Graph::Vertex* v = g.Vertices; v != nullptr; v = v->Next) {
+            const Edge* walked = WalkEdge(u, v);
+            EXPECT_EQ(g.GetEdge(u, v), walked) << u->Data << v->Data;
+            int weight = -99;
+            EXPECT_EQ(g.GetWeight(u->Data, v->Data, weight), walked != nullptr ? 1 : 0);
+            EXPECT_EQ(weight, walked != nullptr ? walked->Weight : -99);
+        }
+    }
+}
+void ExpectLookupsAsWalks(const Digraph& g) {
+    for (const Digraph::Vertex* u = g.Vertices; u != nullptr; u = u->Next) {
+        for (const Digraph::Vertex* v = g.Vertices; v != nullptr; v = v->Next) {
+            EXPECT_EQ(g.GetOutArc(u, v), WalkOut(u, v)) << u->Data << v->Data;
+            EXPECT_EQ(g.GetInArc(u, v), WalkIn(u, v)) << u->Data << v->Data;
+        }
+    }
+}
+
+// The names of the test graphs: more than the index's threshold of 64 edges
+// fits among them, and bytes from both halves of the byte range.
+const std::string kNames = std::string("ABCDEFGHIJKLMNOP") + "\x80\xff\x01z";
+
+// Every pair u<v of kNames with weight u*31+v, in name order.
+void FillComplete(Graph& g) {
+    for (char name : kNames) {
+        ASSERT_EQ(g.InsertVertex(name), 1);
+    }
+    for (std::size_t i = 0; i < kNames.size(); ++i) {
+        for (std::size_t j = i + 1; j < kNames.size(); ++j) {
+            ASSERT_EQ(g.InsertEdge(kNames[i], kNames[j], static_cast<int>(i * 31 + j)), 1);
+        }
+    }
+}
+// Every arc u->v of kNames, self-loops included.
+void FillComplete(Digraph& g) {
+    for (char name : kNames) {
+        ASSERT_EQ(g.InsertVertex(name), 1);
+    }
+    for (char tail : kNames) {
+        for (char head : kNames) {
+            ASSERT_EQ(g.InsertEdge(tail, head, tail - head), 1);
+        }
+    }
+}
+
+TEST(GraphIndex, LookupsAnswerAsWalksOnLargeGraphs) {
+    Graph g;
+    FillComplete(g);
+    ExpectLookupsAsWalks(g);
+    EXPECT_EQ(g.InsertEdge('P', 'A', 1), 2);
+    EXPECT_EQ(g.InsertEdge('A', 'A', 1), 2); // A's first edge joins A: as the walk answers
+    EXPECT_EQ(g.FindVertex('Q'), nullptr);
+
+    Digraph d;
+    FillComplete(d);
+    ExpectLookupsAsWalks(d);
+    EXPECT_EQ(d.InsertEdge('\xff', '\x80', 1), 2);
+    EXPECT_EQ(d.FindVertex('Q'), nullptr);
+}
+
+// The indexes follow Clear and CopyGraph: old vertices are forgotten, the
+// copy's are found, and new insertions append where the walk would.
+TEST(GraphIndex, ClearAndCopyKeepTheIndexesRight) {
+    Graph source;
+    FillComplete(source);
+    Graph copy;
+    copy.InsertVertex('Z');
+    Graph::CopyGraph(source, copy);
+    EXPECT_EQ(copy.FindVertex('Z'), nullptr);
+    EXPECT_EQ(Describe(copy).substr(0, 7), "20/190 ");
+    ExpectLookupsAsWalks(copy);
+    source.Clear();
+    for (char name : kNames) {
+        EXPECT_EQ(source.FindVertex(name), nullptr);
+    }
+    ASSERT_EQ(source.InsertVertex('B'), 1);
+    ASSERT_EQ(source.InsertVertex('A'), 1);
+    EXPECT_EQ(source.InsertEdge('A', 'B', 3), 1);
+    EXPECT_EQ(Describe(source), "2/1 B:AB=3 A:AB=3");
+    ExpectLookupsAsWalks(source);
+
+    Digraph d;
+    FillComplete(d);
+    d.Clear();
+    ASSERT_EQ(d.InsertVertex('A'), 1);
+    EXPECT_EQ(d.InsertEdge('A', 'A', 3), 1);
+    EXPECT_EQ(Describe(d), "1/1 A>AA=3<AA=3");
+}
+
+// Lists changed behind the graph's back: every lookup still answers as the
+// walk, and an insertion appends at the list's real end.
+TEST(GraphIndex, UndirectedListsChangedThroughPublicFields) {
+    const struct {
+        const char* change;
+        void (*apply)(Graph&);
+    } cases[] = {
+        {"Destory and free an edge in the middle of both lists",
+         [](Graph& g) {
+             Edge* e = g.GetEdge(g.FindVertex('A'), g.FindVertex('C'));
+             e->Destory();
+             delete e;
+             --g.EdgeCount;
+         }},
+        {"Destory the last edge of a list",
+         [](Graph& g) {
+             Edge* e = g.GetEdge(g.FindVertex('A'), g.FindVertex('z'));
+             e->Destory();
+             delete e;
+             --g.EdgeCount;
+         }},
+        {"unlink the first edge of both its lists by hand",
+         [](Graph& g) {
+             Graph::Vertex* a = g.FindVertex('A');
+             Graph::Vertex* b = g.FindVertex('B');
+             Edge* ab = a->FirstEdge; // also B's first edge
+             a->FirstEdge = ab->NextAt(a);
+             b->FirstEdge = ab->NextAt(b);
+             delete ab;
+             --g.EdgeCount;
+         }},
+        {"move an edge by hand to the end of both lists",
+         [](Graph& g) {
+             Graph::Vertex* a = g.FindVertex('A');
+             Graph::Vertex* p = g.FindVertex('P');
+             Edge* ap = g.GetEdge(a, p);
+             ap->Destory();
+             delete ap;
+             g.InsertEdge('A', 'O', 0); // refused; the indexes are read anew
+             Edge* made = new Edge{nullptr, nullptr, 0, a, p, 4};
+             for (Graph::Vertex* x : {a, p}) {
+                 Edge** end = &x->FirstEdge;
+                 while (*end != nullptr) {
+                     end = &(*end)->LinkAt(x);
+                 }
+                 *end = made;
+             }
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        Graph g;
+        FillComplete(g);
+        c.apply(g);
+        ExpectLookupsAsWalks(g);
+        // A new vertex joined to A and to P: both edges end their lists.
+        ASSERT_EQ(g.InsertVertex('Q'), 1);
+        Graph::Vertex* q = g.FindVertex('Q');
+        for (char other : {'A', 'P'}) {
+            Graph::Vertex* v = g.FindVertex(other);
+            ASSERT_EQ(g.InsertEdge(other, 'Q', 5), 1);
+            const Edge* last = v->FirstEdge;
+            while (last->NextAt(v) != nullptr) {
+                last = last->NextAt(v);
+            }
+            EXPECT_EQ(last, WalkEdge(v, q)) << other;
+        }
+        ExpectLookupsAsWalks(g);
+    }
+}
+
+TEST(GraphIndex, DirectedListsChangedThroughPublicFields) {
+    const struct {
+        const char* change;
+        void (*apply)(Digraph&);
+    } cases[] = {
+        {"Destory and free an arc",
+         [](Digraph& g) {
+             Arc* a = g.GetOutArc(g.FindVertex('A'), g.FindVertex('C'));
+             a->Destory();
+             delete a;
+             --g.EdgeCount;
+         }},
+        {"unlink a first arc of both its lists by hand",
+         [](Digraph& g) {
+             Digraph::Vertex* a = g.FindVertex('A');
+             Arc* aa = a->FirstOut; // also A's first in-arc
+             a->FirstOut = aa->TailLink;
+             a->FirstIn = aa->HeadLink;
+             delete aa;
+             --g.EdgeCount;
+         }},
+        {"move an arc by hand to the end of both lists",
+         [](Digraph& g) {
+             Digraph::Vertex* b = g.FindVertex('B');
+             Digraph::Vertex* c = g.FindVertex('C');
+             Arc* bc = g.GetOutArc(b, c);
+             bc->Destory();
+             delete bc;
+             g.InsertEdge('A', 'A', 0); // refused; the indexes are read anew
+             Arc* made = new Arc{nullptr, nullptr, 0, b, c, 4};
+             Arc** end = &b->FirstOut;
+             while (*end != nullptr) {
+                 end = &(*end)->TailLink;
+             }
+             *end = made;
+             end = &c->FirstIn;
+             while (*end != nullptr) {
+                 end = &(*end)->HeadLink;
+             }
+             *end = made;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        Digraph g;
+        FillComplete(g);
+        c.apply(g);
+        ExpectLookupsAsWalks(g);
+        // Re-adding what the walk no longer finds appends at the lists' ends.
+        ASSERT_EQ(g.InsertVertex('Q'), 1);
+        EXPECT_EQ(g.InsertEdge('A', 'Q', 5), 1);
+        EXPECT_EQ(g.InsertEdge('B', 'C', 5), 2);
+        EXPECT_EQ(g.InsertEdge('Q', 'B', 6), 1);
+        const Arc* last = g.FindVertex('A')->FirstOut;
+        while (last->TailLink != nullptr) {
+            last = last->TailLink;
+        }
+        EXPECT_EQ(last->HeadVex->Data, 'Q');
+        last = g.FindVertex('B')->FirstIn;
+        while (last->HeadLink != nullptr) {
+            last = last->HeadLink;
+        }
+        EXPECT_EQ(last->TailVex->Data, 'Q');
+        ExpectLookupsAsWalks(g);
+    }
+}
+
+// The insertion that makes the adjacency index allocates it before the edge;
+// either failing leaves the graph as it was.
+TEST(GraphIndex, IndexAllocationFailureLeavesTheGraphAsItWas) {
+    Graph g;
+    for (char name : kNames) {
+        ASSERT_EQ(g.InsertVertex(name), 1);
+    }
+    int added = 0;
+    for (std::size_t i = 0; i < kNames.size() && added < 63; ++i) {
+        for (std::size_t j = i + 1; j < kNames.size() && added < 63; ++j, ++added) {
+            ASSERT_EQ(g.InsertEdge(kNames[i], kNames[j], 1), 1);
+        }
+    }
+    const std::string before = Describe(g);
+    const auto texts = alloc_failure::TextsAtEachAllocation(
+        [&](unsigned long n) {
+            const ExceptionInfo thrown =
+                alloc_failure::ThrownWhenFailingAt(n, [&] { g.InsertEdge('O', 'z', 9); });
+            if (thrown.Message[0] != '\0') {
+                EXPECT_EQ(Describe(g), before);
+            }
+            return thrown;
+        },
+        false);
+    EXPECT_EQ(texts, std::vector<std::string>(2, "Class StdGraph:InsertEdge:Memory Overflow"));
+    EXPECT_EQ(g.EdgeCount, 64);
+    ExpectLookupsAsWalks(g);
+
+    Digraph d;
+    for (char name : kNames) {
+        ASSERT_EQ(d.InsertVertex(name), 1);
+    }
+    for (int i = 0; i < 63; ++i) {
+        ASSERT_EQ(d.InsertEdge(kNames[i / 20], kNames[i % 20], 1), 1);
+    }
+    const auto arcTexts = alloc_failure::TextsAtEachAllocation(
+        [&](unsigned long n) {
+            return alloc_failure::ThrownWhenFailingAt(n, [&] { d.InsertEdge('z', 'A', 9); });
+        },
+        false);
+    EXPECT_EQ(arcTexts,
+              std::vector<std::string>(2, "Class StdDirtectedGraph:InsertEdge:Memory Overflow"));
+    ExpectLookupsAsWalks(d);
+}
+
+// Names wider than a byte have no slots and are found by the walks: 65 and
+// 321 share their low byte, and must stay two vertices.
+TEST(GraphIndex, WiderNamesAreWalked) {
+    StdGraph<int, int> g;
+    for (int name : {65, 321, 7}) {
+        ASSERT_EQ(g.InsertVertex(name), 1);
+    }
+    EXPECT_EQ(g.InsertVertex(321), 0);
+    EXPECT_EQ(g.InsertEdge(65, 321, 2), 1);
+    EXPECT_EQ(g.InsertEdge(321, 65, 3), 2);
+    EXPECT_EQ(g.InsertEdge(321, 7, 4), 1);
+    EXPECT_EQ(g.FindVertex(321)->Data, 321);
+    EXPECT_EQ(g.GetEdge(g.FindVertex(65), g.FindVertex(7)), nullptr);
+    StdGraph<int, int> copy;
+    StdGraph<int, int>::CopyGraph(g, copy);
+    EXPECT_EQ(copy.GetEdge(copy.FindVertex(7), copy.FindVertex(321))->Weight, 4);
+
+    StdDirtectedGraph<int, int> d;
+    for (int name : {65, 321}) {
+        ASSERT_EQ(d.InsertVertex(name), 1);
+    }
+    EXPECT_EQ(d.InsertEdge(65, 321, 1), 1);
+    EXPECT_EQ(d.InsertEdge(321, 65, 1), 1);
+    EXPECT_EQ(d.InsertEdge(65, 321, 1), 2);
+    EXPECT_EQ(d.GetInArc(d.FindVertex(321), d.FindVertex(65))->TailVex->Data, 321);
+    EXPECT_EQ(d.GetOutArc(d.FindVertex(65), d.FindVertex(65)), nullptr);
+}
+
+} // namespace
