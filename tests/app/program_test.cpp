@@ -5,6 +5,7 @@
 #include "app/menu.h"
 #include "containers/exception_info.h"
 #include "tests/support/fail_each_allocation.h"
+#include "tests/support/scripted_keys.h"
 #include "tests/support/stream_capture.h"
 
 #include <gtest/gtest.h>
@@ -22,20 +23,6 @@ struct ProgramResult {
     bool threw = false;
     std::string error;
     long leaked = 0; // allocations the run left behind
-};
-
-// Takes key presses from a string of its own, as a terminal would supply
-// them apart from the input stream.
-class ScriptedKeys : public KeySource {
-public:
-    explicit ScriptedKeys(std::string keys) : keys_(std::move(keys)) {}
-    int ReadKey(std::ostream&) override {
-        return next_ < keys_.size() ? static_cast<unsigned char>(keys_[next_++]) : -1;
-    }
-
-private:
-    std::string keys_;
-    std::size_t next_ = 0;
 };
 
 // Runs the program on `input`, with key presses from `keys` (null: from the

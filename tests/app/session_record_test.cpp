@@ -1,6 +1,7 @@
 #include "app/session_record.h"
 
 #include "app/console.h"
+#include "tests/support/scripted_keys.h"
 
 #include <gtest/gtest.h>
 
@@ -8,19 +9,6 @@
 #include <string>
 
 namespace {
-
-// Key presses from a string, as a terminal gives them apart from the stream.
-class ScriptedKeys : public KeySource {
-public:
-    explicit ScriptedKeys(std::string keys) : keys_(std::move(keys)) {}
-    int ReadKey(std::ostream&) override {
-        return next_ < keys_.size() ? static_cast<unsigned char>(keys_[next_++]) : -1;
-    }
-
-private:
-    std::string keys_;
-    std::size_t next_ = 0;
-};
 
 TEST(SessionRecord, RecordsWhatIsTakenInTheOrderTaken) {
     // The B typed after the start vertex is taken only after the two keys.
