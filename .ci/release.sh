@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # CI for the release: makes the release folder (tools/release.sh) and checks
 # it. Runs on its own, from any folder, as root; installs what it needs where
-# it is missing. The web page must be built first (cmake --workflow --preset
-# web), since the release packs build/web. Checks, any failure failing the run:
+# it is missing, and needs what the web page's build needs (.ci/web.sh installs
+# it). Checks, any failure failing the run:
 # - the manual page formats without a warning (groff -ww);
 # - lintian reports no error and no warning on the .deb;
 # - the .deb's version is its changelog's newest entry;
@@ -56,7 +56,9 @@ warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l docs/quorin-demos.1 2>&1
 [ -z "$warnings" ] || fail "man warns about docs/quorin-demos.1:"$'\n'"$warnings"
 
 echo "== the release folder"
-tools/release.sh "$out"
+# The release preset, as the README says: the web page (built already by
+# the web stage, so this is quick), the platform presets and the sums.
+cmake --workflow --preset release
 phase_done "building the release"
 
 echo "== lintian"

@@ -9,9 +9,32 @@
 # platform); the web page must have been built before with
 # `cmake --workflow --preset web`. VERSION is project(VERSION) of CMakeLists.txt.
 # Needs the Debian packages listed in README.md (`.ci/release.sh` installs them).
+#
+# Usage: tools/release.sh [--with-web] [FOLDER]
+#   --with-web  build the web page first (cmake --workflow --preset web)
 set -euo pipefail
-cd "$(dirname "$0")/.."
-out=$(realpath -m "${1:-build/release}")
+with_web=false
+case "${1:-}" in
+  -h | --help)
+    sed -n '2,14p' "$0" | sed 's/^# \{0,1\}//'
+    exit 0
+    ;;
+  --with-web)
+    with_web=true
+    shift
+    ;;
+  -*)
+    echo "tools/release.sh: unknown option '$1'" >&2
+    exit 2
+    ;;
+esac
+[ $# -le 1 ] || { echo "usage: tools/release.sh [--with-web] [FOLDER]" >&2; exit 2; }
+source_dir=$(cd "$(dirname "$0")/.." && pwd)
+out=$(realpath -m "${1:-$source_dir/build/release}")
+cd "$source_dir"
+if $with_web; then
+  cmake --workflow --preset web
+fi
 
 cmake --preset release-linux >/dev/null
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/release-linux/CMakeCache.txt)
