@@ -30,41 +30,45 @@ const options = parseOptions(process.argv.slice(2), {
 const cases = path.join(root, 'tests/e2e/cases');
 const puppeteer = createRequire(path.join(options.modules, 'noop.js'))('puppeteer-core');
 
-// Each demonstration's worked example, the menu's answer to other keys, and
-// input ended with Ctrl-D in the middle of a dialog.
+// Each demonstration's worked example, with and without steps (a case's
+// NAME.args holds the program's switches), the menu's answer to other keys,
+// input ended with Ctrl-D in the middle of a dialog, and all four
+// demonstrations in one session (the pane must follow each one).
 // `edits`: each line is typed with a wrong key erased by Backspace first, and
 // every "k" key press is an arrow key instead (several bytes, one key press).
-// `picture`: the picture pane must show these bold and plain edges when the
-// demonstration pauses; `pictureFile` is written into the program's picture
-// folder first, standing in for the program's own file (see pictureStandIn).
-const kruskalPicture = { bold: ['P--Q', 'Q--R', 'R--S'], plain: ['P--R'] };
+// At every pause the picture pane must show the newest demonstration's files
+// with the bold edges those files mark (checkPicture); `pictures` adds the
+// edges, by vertex name, that the pane must show bold and dashed at the
+// first pause, one entry per picture in the order shown.
+const kruskalPictures = [{ file: '01-kruskal.dot', bold: ['P--Q', 'Q--R', 'R--S'], dashed: ['P--R'] }];
+// Both walks from P take the same arcs, in another order; the pane shows the
+// depth-first picture above the breadth-first one, as the program prints them.
+const traversalTree = { bold: ['P->Q', 'P->R', 'Q->S'], dashed: ['R->S', 'S->P', 'T->P'] };
+const traversalPictures = [
+  { file: '01-traversal-dfs.dot', ...traversalTree },
+  { file: '01-traversal-bfs.dot', ...traversalTree },
+];
 const TESTS = [
   { name: 'scc_three_components' },
   { name: 'scc_cycle' },
-  { name: 'kruskal_worked_example', picture: kruskalPicture, screenshot: 'page.png' },
+  { name: 'kruskal_worked_example', pictures: kruskalPictures, screenshot: 'page.png' },
   { name: 'kruskal_worked_example', title: 'kruskal_worked_example typed with corrections', edits: true },
   { name: 'dijkstra_worked_example' },
-  { name: 'traversal_worked_example_from_P' },
+  { name: 'traversal_worked_example_from_P', pictures: traversalPictures },
   { name: 'traversal_worked_example_from_T' },
   { name: 'menu_invalid_keys' },
   { name: 'input_ends_at_vertex_prompt' },
   { name: 'input_ends_at_edge_prompt' },
   { name: 'input_ends_at_start_vertex_prompt' },
-  { name: 'kruskal_worked_example', title: 'kruskal_worked_example with Show steps on', steps: true },
+  { name: 'four_worked_examples_in_one_session' },
+  { name: 'kruskal_worked_example_steps', pictures: kruskalPictures },
+  { name: 'dijkstra_worked_example_steps' },
+  { name: 'traversal_worked_example_from_P_steps' },
+  { name: 'scc_three_components_steps' },
 ];
 
-// The program does not write its pictures yet: the test writes the file the
-// Kruskal worked example is to give, an older file beside it, and checks the
-// pane draws the newest. Remove once the program writes them with --dot.
-const pictureStandIn = [
-  { name: '1-older.dot', text: 'graph older { A -- B [style=bold] }\n' },
-  {
-    name: '2-kruskal.dot',
-    text:
-      'graph kruskal {\n  P -- Q [label=1, style=bold];\n  Q -- R [label=1, style=bold];\n' +
-      '  P -- R [label=1];\n  R -- S [label=2, style=bold];\n}\n',
-  },
-];
+// Where the step printers' lines start: the gutter.
+const GUTTER = '  | ';
 
 function parseOptions(args, defaults) {
   const result = { ...defaults };
@@ -133,20 +137,122 @@ async function restart(page, { steps }) {
   await page.waitForFunction(() => window.quorin.session.module !== null, { timeout: 15000 });
 }
 
-async function checkPicture(page, expected) {
-  await page.waitForSelector('#picture-content svg', { timeout: 15000 });
-  const edges = await page.$$eval('#picture-content svg g.edge', (groups) =>
-    groups.map((group) => ({
-      name: group.querySelector('title').textContent,
-      bold: group.querySelector('path').getAttribute('stroke-width') === '2',
-    })),
+// The program's picture files of its newest demonstration, in the order it
+// wrote them, each with the edges it marks bold: [{file, bold}], edges named
+// by node identifier as in the SVG's titles.
+async function newestPictureFiles(page) {
+  const files = await page.evaluate((dir) => {
+    const fs = window.quorin.session.module.FS;
+    let names = [];
+    try {
+      names = fs.readdir(dir);
+    } catch {
+      return [];
+    }
+    return names
+      .filter((name) => name.endsWith('.dot'))
+      .map((name) => ({
+        file: name,
+        number: Number(name.split('-')[0]),
+        made: fs.stat(`${dir}/${name}`).ino,
+        text: fs.readFile(`${dir}/${name}`, { encoding: 'utf8' }),
+      }));
+  }, '/dot');
+  const newest = Math.max(...files.map((file) => file.number));
+  return files
+    .filter((file) => file.number === newest)
+    .sort((a, b) => a.made - b.made)
+    .map(({ file, text }) => ({
+      file,
+      bold: [...text.matchAll(/^\s*(\S+) (--|->) (\S+) \[.*style=bold\]/gm)].map((m) => `${m[1]}${m[2]}${m[3]}`).sort(),
+    }));
+}
+
+// What the picture pane shows: [{file, bold, dashed, ids}] per SVG, edges
+// named by node identifier (`ids`) and by the vertex names drawn in the
+// nodes (`bold`, `dashed`). Graphviz draws a bold edge with stroke-width="2"
+// and a dashed one with a stroke-dasharray.
+function shownPictures(page) {
+  return page.$$eval('#picture-content > *', (items) =>
+    items.map((item) => {
+      if (item.tagName.toLowerCase() !== 'svg') {
+        return { file: item.dataset.source ?? null, text: item.textContent };
+      }
+      const names = new Map();
+      for (const node of item.querySelectorAll('g.node')) {
+        names.set(node.querySelector('title').textContent, node.querySelector('text').textContent);
+      }
+      const edges = [...item.querySelectorAll('g.edge')].map((group) => {
+        const id = group.querySelector('title').textContent;
+        const [from, link, to] = id.split(/(--|->)/);
+        const stroke = group.querySelector('path');
+        return {
+          id,
+          name: `${names.get(from)}${link}${names.get(to)}`,
+          bold: stroke.getAttribute('stroke-width') === '2',
+          dashed: stroke.hasAttribute('stroke-dasharray'),
+        };
+      });
+      const pick = (test) => edges.filter(test).map((edge) => edge.name).sort();
+      return {
+        file: item.dataset.source,
+        ids: edges.filter((edge) => edge.bold).map((edge) => edge.id).sort(),
+        bold: pick((edge) => edge.bold && !edge.dashed),
+        dashed: pick((edge) => edge.dashed && !edge.bold),
+        others: pick((edge) => edge.bold === edge.dashed),
+      };
+    }),
   );
-  const names = (bold) => edges.filter((edge) => edge.bold === bold).map((edge) => edge.name).sort();
-  const shown = { bold: names(true), plain: names(false) };
-  const want = { bold: [...expected.bold].sort(), plain: [...expected.plain].sort() };
-  if (JSON.stringify(shown) !== JSON.stringify(want)) {
-    throw new Error(`picture shows ${JSON.stringify(shown)}, expected ${JSON.stringify(want)}`);
+}
+
+// At a pause after a demonstration: the pane must show the pictures of the
+// newest demonstration, in the order the program wrote them, with the edges
+// the files mark bold drawn bold and every other edge dashed; and, where
+// given, the expected edges by vertex name.
+async function checkPicture(page, expected) {
+  const files = await newestPictureFiles(page);
+  if (files.length === 0) {
+    return;
   }
+  const want = JSON.stringify(files.map((file) => file.file));
+  try {
+    await page.waitForFunction(
+      (names) =>
+        JSON.stringify([...document.querySelectorAll('#picture-content > *')].map((item) => item.dataset.source)) ===
+        names,
+      { timeout: 15000, polling: 20 },
+      want,
+    );
+  } catch {
+    throw new Error(`the picture pane shows ${JSON.stringify(await shownPictures(page))}, expected ${want}`);
+  }
+  const shown = await shownPictures(page);
+  shown.forEach((picture, i) => {
+    if (picture.ids === undefined) {
+      throw new Error(`${picture.file} is not drawn: ${picture.text}`);
+    }
+    if (JSON.stringify(picture.ids) !== JSON.stringify(files[i].bold) || picture.others.length > 0) {
+      throw new Error(`${picture.file} shows ${JSON.stringify(picture)}, its bold edges are ${files[i].bold}`);
+    }
+  });
+  if (expected !== undefined) {
+    const got = shown.map(({ file, bold, dashed }) => ({ file, bold, dashed }));
+    const sorted = expected.map(({ file, bold, dashed }) => ({ file, bold: [...bold].sort(), dashed: [...dashed].sort() }));
+    if (JSON.stringify(got) !== JSON.stringify(sorted)) {
+      throw new Error(`the picture pane shows ${JSON.stringify(got)}, expected ${JSON.stringify(sorted)}`);
+    }
+  }
+}
+
+// The page as a small picture for the README: 1000 pixels wide.
+async function saveScreenshot(page, name) {
+  fs.mkdirSync(options.out, { recursive: true });
+  const { width, height } = page.viewport();
+  const scale = 1000 / width;
+  await page.screenshot({
+    path: path.join(options.out, name),
+    clip: { x: 0, y: 0, width, height, scale },
+  });
 }
 
 // Types the case's input as the program asks for it: one non-blank character
@@ -157,19 +263,13 @@ async function typeSession(page, test, input) {
   let at = 0;
   let waits = 0;
   const echoes = [];
-  let pictureChecked = false;
+  let pauses = 0;
   for (;;) {
     const wait = await nextWait(page, waits);
     if (wait.ended) {
       return { echoes, status: wait.status, rest: input.slice(at) };
     }
     waits = wait.waits;
-    if (test.picture && waits === 1) {
-      await page.evaluate((files) => {
-        const fs = window.quorin.session.module.FS;
-        files.forEach((file) => fs.writeFile(`/dot/${file.name}`, file.text));
-      }, pictureStandIn);
-    }
     if (wait.state === 'key') {
       while (at < input.length && /\s/.test(input[at])) {
         at++;
@@ -179,12 +279,11 @@ async function typeSession(page, test, input) {
       }
       const key = input[at++];
       const text = await page.evaluate(() => window.terminalProbe.text());
-      if (test.picture && !pictureChecked && text.endsWith('Press any key to continue . . . ')) {
-        await checkPicture(page, test.picture);
-        pictureChecked = true;
-        if (test.screenshot) {
-          fs.mkdirSync(options.out, { recursive: true });
-          await page.screenshot({ path: path.join(options.out, test.screenshot) });
+      if (text.endsWith('Press any key to continue . . . ')) {
+        pauses++;
+        await checkPicture(page, pauses === 1 ? test.pictures : undefined);
+        if (test.screenshot && pauses === 1) {
+          await saveScreenshot(page, test.screenshot);
         }
       }
       if (test.edits && key === 'k') {
@@ -251,9 +350,18 @@ function firstDifference(actual, expected) {
 async function runTest(page, test) {
   const input = fs.readFileSync(path.join(cases, `${test.name}.in`), 'utf8');
   const expected = fs.readFileSync(path.join(cases, `${test.name}.out`), 'utf8');
-  await restart(page, { steps: Boolean(test.steps) });
+  const argsFile = path.join(cases, `${test.name}.args`);
+  const caseArgs = fs.existsSync(argsFile) ? fs.readFileSync(argsFile, 'utf8').split(/\s+/).filter(Boolean) : [];
+  const steps = caseArgs.includes('--steps');
+  if (JSON.stringify(caseArgs) !== JSON.stringify(steps ? ['--steps'] : [])) {
+    throw new Error(`the page has no switch for ${JSON.stringify(caseArgs)}`);
+  }
+  if (steps && !expected.split('\n').some((line) => line.startsWith(GUTTER))) {
+    throw new Error(`${test.name}.out has no step lines`);
+  }
+  await restart(page, { steps });
   const args = await page.evaluate(() => window.quorin.session.args);
-  const wantArgs = [...(test.steps ? ['--steps'] : []), '--dot', '/dot'];
+  const wantArgs = [...caseArgs, '--dot', '/dot'];
   if (JSON.stringify(args) !== JSON.stringify(wantArgs)) {
     throw new Error(`the program was started with ${JSON.stringify(args)}, expected ${JSON.stringify(wantArgs)}`);
   }
