@@ -65,10 +65,17 @@ const TESTS = [
   { name: 'dijkstra_worked_example_steps' },
   { name: 'traversal_worked_example_from_P_steps' },
   { name: 'scc_three_components_steps' },
+  { name: 'keys as a person presses them', run: keysAsAPersonPressesThem },
 ];
 
 // Where the step printers' lines start: the gutter.
 const GUTTER = '  | ';
+
+// The menu as every transcript shows it, up to its prompt.
+const MENU = fs
+  .readFileSync(path.join(cases, 'menu_exit.out'), 'utf8')
+  .slice(0, -'0\nGood Bye~~~\nWelcome to my blog:\n    https://brenlo.example.org/blog\n'.length)
+  .replace(/Load Demo Num:$/, '');
 
 function parseOptions(args, defaults) {
   const result = { ...defaults };
@@ -347,7 +354,87 @@ function firstDifference(actual, expected) {
   return null;
 }
 
+// Waits until the program waits for input once more (or has ended) and its
+// text ends with `end`. Blanks at the end of a finished row are left out, as
+// a person cannot see them: Backspace at the end of a line leaves one.
+async function expectEnd(page, waits, end, what) {
+  const wait = await nextWait(page, waits);
+  const text = (await page.evaluate(() => window.terminalProbe.text())).replace(/ +\n/g, '\n');
+  if (!text.endsWith(end)) {
+    throw new Error(`${what}: the terminal ends with ${JSON.stringify(text.slice(-120))}, expected ${JSON.stringify(end)}`);
+  }
+  return wait;
+}
+
+async function withControl(page, key) {
+  await page.keyboard.down('Control');
+  await page.keyboard.press(key);
+  await page.keyboard.up('Control');
+}
+
+// The keys of a terminal, pressed one at a time as a person does, with what
+// a terminal shows for each: Enter, a character of two bytes, a control key
+// and an arrow key at the menu, shown whole and answered as invalid; text
+// typed ahead of the menu key, shown on the first line read and edited with
+// Backspace; the pause, the farewell, and "Start again".
+async function keysAsAPersonPressesThem(page) {
+  await restart(page, { steps: false });
+  let wait = await expectEnd(page, 0, 'Load Demo Num:', 'the menu');
+  const invalidKeys = [
+    { press: () => page.keyboard.press('Enter'), shown: '' },
+    { press: () => page.keyboard.type('\u00e9'), shown: '\u00e9' },
+    { press: () => withControl(page, 's'), shown: '^S' },
+    { press: () => page.keyboard.press('ArrowDown'), shown: '^[[B' },
+  ];
+  for (const { press, shown } of invalidKeys) {
+    await press();
+    const answer = `Load Demo Num:${shown}\nPlease Input a valid Answer\n`;
+    wait = await expectEnd(page, wait.waits, answer, `the key shown as ${JSON.stringify(shown)}`);
+    await page.keyboard.type('k');
+    wait = await expectEnd(page, wait.waits, `${answer}${MENU}Load Demo Num:`, 'the menu after an invalid key');
+  }
+  // All at once, before the program reads the menu key.
+  await page.keyboard.type('2AB#');
+  wait = await expectEnd(page, wait.waits, 'Vertex #0:AB#', 'keys typed ahead of the menu key');
+  if (wait.state !== 'line') {
+    throw new Error(`the program waits for ${wait.state} after the typed-ahead keys`);
+  }
+  await page.keyboard.press('Backspace');
+  await page.keyboard.press('Enter');
+  wait = await expectEnd(page, wait.waits, 'Vertex #0:AB\nVertex #1:Vertex #2:', 'Backspace and Enter');
+  await page.keyboard.type('#');
+  await page.keyboard.press('Enter');
+  wait = await expectEnd(page, wait.waits, 'A,B,1<Enter>\nB,C,2<Enter>\n#<Enter>\nEdge #0:', 'the edge dialog');
+  await page.keyboard.type('#');
+  await page.keyboard.press('Enter');
+  const result = 'Edge #0:#\nBuild MST...\n----------------------------\nDemo Finished\nPress any key to continue . . . ';
+  wait = await expectEnd(page, wait.waits, result, 'the Kruskal result without edges');
+  await page.keyboard.type(' ');
+  wait = await expectEnd(page, wait.waits, `${MENU}Load Demo Num:`, 'the menu after the pause');
+  await page.keyboard.type('0');
+  const farewell = 'Load Demo Num:0\nGood Bye~~~\nWelcome to my blog:\n    https://brenlo.example.org/blog\n';
+  wait = await expectEnd(page, wait.waits, farewell, 'the farewell');
+  if (wait.ended) {
+    throw new Error('the program ended without waiting for a key after the farewell');
+  }
+  await page.keyboard.press('Enter');
+  wait = await expectEnd(page, wait.waits, farewell, 'the end');
+  const status = await page.$eval('#status', (element) => element.textContent);
+  if (!wait.ended || wait.status !== 0 || !status.startsWith('The program has ended (status 0)')) {
+    throw new Error(`after the farewell: ${JSON.stringify(wait)}, the page says ${JSON.stringify(status)}`);
+  }
+  // "Start again" has the focus once the program has ended: Enter presses it.
+  await page.evaluate(() => window.terminalProbe.forget());
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => window.quorin.session.ended === false, { timeout: 15000 });
+  await expectEnd(page, 0, `${MENU}Load Demo Num:`, 'the menu after "Start again"');
+}
+
 async function runTest(page, test) {
+  if (test.run !== undefined) {
+    await test.run(page);
+    return;
+  }
   const input = fs.readFileSync(path.join(cases, `${test.name}.in`), 'utf8');
   const expected = fs.readFileSync(path.join(cases, `${test.name}.out`), 'utf8');
   const argsFile = path.join(cases, `${test.name}.args`);
