@@ -12,6 +12,11 @@
 // the screenshot goes (build/web-test). CHROMIUM names the browser
 // (/usr/bin/chromium). Ends with "N passed, N failed" and a non-zero status
 // when anything failed.
+//
+// The screenshot, page.png, is the page at the Kruskal worked example's
+// pause, 1000 pixels wide. The README shows a copy: to remake it after a
+// change to the page, run the tests and copy it over:
+//   cp build/web-test/page.png docs/images/web-page.png
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
 import { createRequire } from 'node:module';
