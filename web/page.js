@@ -1,6 +1,6 @@
 // The page around the program: a terminal emulator that shows the program's
 // output and hands it the keyboard (terminal_input.js), the switches, and a
-// picture pane that draws the newest Graphviz file the program wrote.
+// picture pane that draws the Graphviz files of the last demonstration.
 import { Terminal } from './vendor/xterm.js';
 import { instance as vizInstance } from './vendor/viz.js';
 import createQuorin from './quorin-demos.js';
