@@ -2,7 +2,9 @@
 // web/ plays the terminal: it shows standard output in a terminal emulator and
 // owns the keyboard. The program asks it for input through two functions that
 // the page puts on the module as `quorinConsole`:
-//   readKey()          resolves to one key press (its first byte), unechoed;
+//   readKey()          resolves to the bytes of one key press, unechoed (an
+//                      arrow key or a character of several bytes is one
+//                      press);
 //   readLine(capacity) resolves to at most `capacity` bytes of a line that the
 //                      page edited with echo and Backspace until Enter
 //                      (ending in '\n'), or to null when input has ended.
@@ -21,8 +23,14 @@
 namespace {
 
 // clang-format off
-EM_ASYNC_JS(int, AwaitPageKey, (), {
-    return await Module.quorinConsole.readKey();
+EM_ASYNC_JS(int, AwaitPageKey, (char* buffer, int capacity), {
+    const bytes = await Module.quorinConsole.readKey();
+    if (bytes === null) {
+        return -1;
+    }
+    const count = Math.min(bytes.length, capacity);
+    HEAPU8.set(bytes.subarray(0, count), buffer);
+    return count;
 });
 
 EM_ASYNC_JS(int, AwaitPageLine, (char* buffer, int capacity), {
@@ -83,15 +91,22 @@ TerminalKeys::TerminalKeys() : input_(new Input) {}
 TerminalKeys::~TerminalKeys() = default;
 
 int TerminalKeys::ReadKey(std::ostream& out) {
-    out.flush();
-    const int key = AwaitPageKey();
-    return key < 0 ? -1 : key & 0xff;
+    std::string shown;
+    return ReadKeyShown(out, shown);
 }
 
+// The key is its first byte; the whole key is shown, as a terminal's key read
+// shows an arrow key or a character of several bytes.
 int TerminalKeys::ReadKeyShown(std::ostream& out, std::string& shown) {
-    const int key = ReadKey(out);
-    shown = key < 0 ? std::string() : TerminalEcho(std::string(1, static_cast<char>(key)));
-    return key;
+    out.flush();
+    char bytes[32];
+    const int count = AwaitPageKey(bytes, sizeof(bytes));
+    if (count <= 0) {
+        shown.clear();
+        return -1;
+    }
+    shown = TerminalEcho(std::string(bytes, static_cast<std::size_t>(count)));
+    return static_cast<unsigned char>(bytes[0]);
 }
 
 bool TerminalKeys::Pause(std::ostream& out) {

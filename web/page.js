@@ -1,6 +1,6 @@
 // The page around the program: a terminal emulator that shows the program's
 // output and hands it the keyboard (terminal_input.js), the switches, and a
-// picture pane that draws the newest Graphviz file the program wrote.
+// picture pane that draws the Graphviz files of the last demonstration.
 import { Terminal } from './vendor/xterm.js';
 import { instance as vizInstance } from './vendor/viz.js';
 import createQuorin from './quorin-demos.js';
@@ -85,53 +85,77 @@ terminal.onData((data) => {
 
 let vizPromise = null;
 
-// The newest .dot file in the picture folder: {name, path, key}, or null.
-function newestPicture(module) {
+// The pictures of the newest demonstration: the program names its files
+// NN-what.dot with the demonstration's number NN, so the files with the
+// highest number are the last demonstration's. The traversal writes two,
+// depth-first then breadth-first; they are listed in the order they were
+// written (the file system numbers its files as it makes them).
+// Returns {files: [{name, path}], key}, or null when there is none yet.
+function newestPictures(module) {
   let names;
   try {
     names = module.FS.readdir(PICTURE_DIR);
   } catch {
     return null;
   }
-  let newest = null;
+  let newest = -1;
+  let files = [];
   for (const name of names) {
-    if (!name.endsWith('.dot')) {
+    const match = /^(\d+)-.*\.dot$/.exec(name);
+    if (match === null) {
       continue;
     }
-    const path = `${PICTURE_DIR}/${name}`;
-    const stat = module.FS.stat(path);
-    const time = stat.mtime.getTime();
-    if (newest === null || time > newest.time || (time === newest.time && name > newest.name)) {
-      newest = { name, path, time, key: `${name}@${time}/${stat.size}` };
+    const number = Number(match[1]);
+    if (number > newest) {
+      newest = number;
+      files = [];
+    }
+    if (number === newest) {
+      const path = `${PICTURE_DIR}/${name}`;
+      const stat = module.FS.stat(path);
+      files.push({ name, path, made: stat.ino, key: `${name}@${stat.mtime.getTime()}/${stat.size}` });
     }
   }
-  return newest;
+  if (files.length === 0) {
+    return null;
+  }
+  files.sort((a, b) => a.made - b.made);
+  return { files, key: files.map((file) => file.key).join(' ') };
 }
 
-// Draws the newest picture of the session when it is not the one shown.
-async function showNewestPicture(owner) {
-  if (owner.module === null) {
-    return;
-  }
-  const found = newestPicture(owner.module);
-  if (found === null || found.key === owner.pictureKey) {
-    return;
-  }
-  owner.pictureKey = found.key;
-  const dot = owner.module.FS.readFile(found.path, { encoding: 'utf8' });
+// Draws one Graphviz file, or says why it could not.
+async function drawPicture(module, file) {
+  const dot = module.FS.readFile(file.path, { encoding: 'utf8' });
   let content;
   try {
     vizPromise ??= vizInstance();
     const viz = await vizPromise;
     content = viz.renderSVGElement(dot);
-    content.dataset.source = found.name;
   } catch (error) {
     content = document.createElement('p');
     content.className = 'error';
-    content.textContent = `${found.name} could not be drawn: ${error.message ?? error}`;
+    content.textContent = `${file.name} could not be drawn: ${error.message ?? error}`;
   }
-  if (session === owner) {
-    pictureBox.replaceChildren(content);
+  content.dataset.source = file.name;
+  return content;
+}
+
+// Draws the newest demonstration's pictures when they are not the ones shown.
+async function showNewestPicture(owner) {
+  if (owner.module === null) {
+    return;
+  }
+  const found = newestPictures(owner.module);
+  if (found === null || found.key === owner.pictureKey) {
+    return;
+  }
+  owner.pictureKey = found.key;
+  const contents = [];
+  for (const file of found.files) {
+    contents.push(await drawPicture(owner.module, file));
+  }
+  if (session === owner && owner.pictureKey === found.key) {
+    pictureBox.replaceChildren(...contents);
   }
 }
 

@@ -1,6 +1,7 @@
 // The keyboard side of the terminal that the page plays for the program.
 // Keys typed in the terminal emulator queue up here until the program reads:
-// - a key read (the menu, the pause) takes one key press, without echo;
+// - a key read (the menu, the pause) takes one key press, without echo: all
+//   of its bytes, so that the program can show a key of several bytes whole;
 // - a line read (what std::cin reads) takes a line edited as in a terminal's
 //   canonical mode: keys are echoed, Backspace and Ctrl-U erase, Enter ends
 //   the line, Ctrl-D on an empty line ends the input.
@@ -99,7 +100,7 @@ export class ProgramInput {
     this.keys = [];
   }
 
-  /** Resolves to the first byte of the next key press. */
+  /** Resolves to the bytes of the next key press (a Uint8Array). */
   readKey() {
     return this.wait('key', 0);
   }
@@ -130,7 +131,7 @@ export class ProgramInput {
     while (this.waiter !== null && this.keys.length > 0) {
       const key = this.keys.shift();
       if (this.waiter.kind === 'key') {
-        this.finish(encoder.encode(key)[0]);
+        this.finish(encoder.encode(key));
       } else {
         this.editLine(key);
       }

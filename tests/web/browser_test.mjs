@@ -12,6 +12,11 @@
 // the screenshot goes (build/web-test). CHROMIUM names the browser
 // (/usr/bin/chromium). Ends with "N passed, N failed" and a non-zero status
 // when anything failed.
+//
+// The screenshot, page.png, is the page at the Kruskal worked example's
+// pause, 1000 pixels wide. The README shows a copy: to remake it after a
+// change to the page, run the tests and copy it over:
+//   cp build/web-test/page.png docs/images/web-page.png
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
 import { createRequire } from 'node:module';
@@ -30,41 +35,52 @@ const options = parseOptions(process.argv.slice(2), {
 const cases = path.join(root, 'tests/e2e/cases');
 const puppeteer = createRequire(path.join(options.modules, 'noop.js'))('puppeteer-core');
 
-// Each demonstration's worked example, the menu's answer to other keys, and
-// input ended with Ctrl-D in the middle of a dialog.
+// Each demonstration's worked example, with and without steps (a case's
+// NAME.args holds the program's switches), the menu's answer to other keys,
+// input ended with Ctrl-D in the middle of a dialog, and all four
+// demonstrations in one session (the pane must follow each one).
 // `edits`: each line is typed with a wrong key erased by Backspace first, and
 // every "k" key press is an arrow key instead (several bytes, one key press).
-// `picture`: the picture pane must show these bold and plain edges when the
-// demonstration pauses; `pictureFile` is written into the program's picture
-// folder first, standing in for the program's own file (see pictureStandIn).
-const kruskalPicture = { bold: ['P--Q', 'Q--R', 'R--S'], plain: ['P--R'] };
+// At every pause the picture pane must show the newest demonstration's files
+// with the bold edges those files mark (checkPicture); `pictures` adds the
+// edges, by vertex name, that the pane must show bold and dashed at the
+// first pause, one entry per picture in the order shown.
+const kruskalPictures = [{ file: '01-kruskal.dot', bold: ['P--Q', 'Q--R', 'R--S'], dashed: ['P--R'] }];
+// Both walks from P take the same arcs, in another order; the pane shows the
+// depth-first picture above the breadth-first one, as the program prints them.
+const traversalTree = { bold: ['P->Q', 'P->R', 'Q->S'], dashed: ['R->S', 'S->P', 'T->P'] };
+const traversalPictures = [
+  { file: '01-traversal-dfs.dot', ...traversalTree },
+  { file: '01-traversal-bfs.dot', ...traversalTree },
+];
 const TESTS = [
   { name: 'scc_three_components' },
   { name: 'scc_cycle' },
-  { name: 'kruskal_worked_example', picture: kruskalPicture, screenshot: 'page.png' },
+  { name: 'kruskal_worked_example', pictures: kruskalPictures, screenshot: 'page.png' },
   { name: 'kruskal_worked_example', title: 'kruskal_worked_example typed with corrections', edits: true },
   { name: 'dijkstra_worked_example' },
-  { name: 'traversal_worked_example_from_P' },
+  { name: 'traversal_worked_example_from_P', pictures: traversalPictures },
   { name: 'traversal_worked_example_from_T' },
   { name: 'menu_invalid_keys' },
   { name: 'input_ends_at_vertex_prompt' },
   { name: 'input_ends_at_edge_prompt' },
   { name: 'input_ends_at_start_vertex_prompt' },
-  { name: 'kruskal_worked_example', title: 'kruskal_worked_example with Show steps on', steps: true },
+  { name: 'four_worked_examples_in_one_session' },
+  { name: 'kruskal_worked_example_steps', pictures: kruskalPictures },
+  { name: 'dijkstra_worked_example_steps' },
+  { name: 'traversal_worked_example_from_P_steps' },
+  { name: 'scc_three_components_steps' },
+  { name: 'keys as a person presses them', run: keysAsAPersonPressesThem },
 ];
 
-// The program does not write its pictures yet: the test writes the file the
-// Kruskal worked example is to give, an older file beside it, and checks the
-// pane draws the newest. Remove once the program writes them with --dot.
-const pictureStandIn = [
-  { name: '1-older.dot', text: 'graph older { A -- B [style=bold] }\n' },
-  {
-    name: '2-kruskal.dot',
-    text:
-      'graph kruskal {\n  P -- Q [label=1, style=bold];\n  Q -- R [label=1, style=bold];\n' +
-      '  P -- R [label=1];\n  R -- S [label=2, style=bold];\n}\n',
-  },
-];
+// Where the step printers' lines start: the gutter.
+const GUTTER = '  | ';
+
+// The menu as every transcript shows it, up to its prompt.
+const MENU = fs
+  .readFileSync(path.join(cases, 'menu_exit.out'), 'utf8')
+  .slice(0, -'0\nGood Bye~~~\nWelcome to my blog:\n    https://brenlo.example.org/blog\n'.length)
+  .replace(/Load Demo Num:$/, '');
 
 function parseOptions(args, defaults) {
   const result = { ...defaults };
@@ -133,20 +149,122 @@ async function restart(page, { steps }) {
   await page.waitForFunction(() => window.quorin.session.module !== null, { timeout: 15000 });
 }
 
-async function checkPicture(page, expected) {
-  await page.waitForSelector('#picture-content svg', { timeout: 15000 });
-  const edges = await page.$$eval('#picture-content svg g.edge', (groups) =>
-    groups.map((group) => ({
-      name: group.querySelector('title').textContent,
-      bold: group.querySelector('path').getAttribute('stroke-width') === '2',
-    })),
+// The program's picture files of its newest demonstration, in the order it
+// wrote them, each with the edges it marks bold: [{file, bold}], edges named
+// by node identifier as in the SVG's titles.
+async function newestPictureFiles(page) {
+  const files = await page.evaluate((dir) => {
+    const fs = window.quorin.session.module.FS;
+    let names = [];
+    try {
+      names = fs.readdir(dir);
+    } catch {
+      return [];
+    }
+    return names
+      .filter((name) => name.endsWith('.dot'))
+      .map((name) => ({
+        file: name,
+        number: Number(name.split('-')[0]),
+        made: fs.stat(`${dir}/${name}`).ino,
+        text: fs.readFile(`${dir}/${name}`, { encoding: 'utf8' }),
+      }));
+  }, '/dot');
+  const newest = Math.max(...files.map((file) => file.number));
+  return files
+    .filter((file) => file.number === newest)
+    .sort((a, b) => a.made - b.made)
+    .map(({ file, text }) => ({
+      file,
+      bold: [...text.matchAll(/^\s*(\S+) (--|->) (\S+) \[.*style=bold\]/gm)].map((m) => `${m[1]}${m[2]}${m[3]}`).sort(),
+    }));
+}
+
+// What the picture pane shows: [{file, bold, dashed, ids}] per SVG, edges
+// named by node identifier (`ids`) and by the vertex names drawn in the
+// nodes (`bold`, `dashed`). Graphviz draws a bold edge with stroke-width="2"
+// and a dashed one with a stroke-dasharray.
+function shownPictures(page) {
+  return page.$$eval('#picture-content > *', (items) =>
+    items.map((item) => {
+      if (item.tagName.toLowerCase() !== 'svg') {
+        return { file: item.dataset.source ?? null, text: item.textContent };
+      }
+      const names = new Map();
+      for (const node of item.querySelectorAll('g.node')) {
+        names.set(node.querySelector('title').textContent, node.querySelector('text').textContent);
+      }
+      const edges = [...item.querySelectorAll('g.edge')].map((group) => {
+        const id = group.querySelector('title').textContent;
+        const [from, link, to] = id.split(/(--|->)/);
+        const stroke = group.querySelector('path');
+        return {
+          id,
+          name: `${names.get(from)}${link}${names.get(to)}`,
+          bold: stroke.getAttribute('stroke-width') === '2',
+          dashed: stroke.hasAttribute('stroke-dasharray'),
+        };
+      });
+      const pick = (test) => edges.filter(test).map((edge) => edge.name).sort();
+      return {
+        file: item.dataset.source,
+        ids: edges.filter((edge) => edge.bold).map((edge) => edge.id).sort(),
+        bold: pick((edge) => edge.bold && !edge.dashed),
+        dashed: pick((edge) => edge.dashed && !edge.bold),
+        others: pick((edge) => edge.bold === edge.dashed),
+      };
+    }),
   );
-  const names = (bold) => edges.filter((edge) => edge.bold === bold).map((edge) => edge.name).sort();
-  const shown = { bold: names(true), plain: names(false) };
-  const want = { bold: [...expected.bold].sort(), plain: [...expected.plain].sort() };
-  if (JSON.stringify(shown) !== JSON.stringify(want)) {
-    throw new Error(`picture shows ${JSON.stringify(shown)}, expected ${JSON.stringify(want)}`);
+}
+
+// At a pause after a demonstration: the pane must show the pictures of the
+// newest demonstration, in the order the program wrote them, with the edges
+// the files mark bold drawn bold and every other edge dashed; and, where
+// given, the expected edges by vertex name.
+async function checkPicture(page, expected) {
+  const files = await newestPictureFiles(page);
+  if (files.length === 0) {
+    return;
   }
+  const want = JSON.stringify(files.map((file) => file.file));
+  try {
+    await page.waitForFunction(
+      (names) =>
+        JSON.stringify([...document.querySelectorAll('#picture-content > *')].map((item) => item.dataset.source)) ===
+        names,
+      { timeout: 15000, polling: 20 },
+      want,
+    );
+  } catch {
+    throw new Error(`the picture pane shows ${JSON.stringify(await shownPictures(page))}, expected ${want}`);
+  }
+  const shown = await shownPictures(page);
+  shown.forEach((picture, i) => {
+    if (picture.ids === undefined) {
+      throw new Error(`${picture.file} is not drawn: ${picture.text}`);
+    }
+    if (JSON.stringify(picture.ids) !== JSON.stringify(files[i].bold) || picture.others.length > 0) {
+      throw new Error(`${picture.file} shows ${JSON.stringify(picture)}, its bold edges are ${files[i].bold}`);
+    }
+  });
+  if (expected !== undefined) {
+    const got = shown.map(({ file, bold, dashed }) => ({ file, bold, dashed }));
+    const sorted = expected.map(({ file, bold, dashed }) => ({ file, bold: [...bold].sort(), dashed: [...dashed].sort() }));
+    if (JSON.stringify(got) !== JSON.stringify(sorted)) {
+      throw new Error(`the picture pane shows ${JSON.stringify(got)}, expected ${JSON.stringify(sorted)}`);
+    }
+  }
+}
+
+// The page as a small picture for the README: 1000 pixels wide.
+async function saveScreenshot(page, name) {
+  fs.mkdirSync(options.out, { recursive: true });
+  const { width, height } = page.viewport();
+  const scale = 1000 / width;
+  await page.screenshot({
+    path: path.join(options.out, name),
+    clip: { x: 0, y: 0, width, height, scale },
+  });
 }
 
 // Types the case's input as the program asks for it: one non-blank character
@@ -157,19 +275,13 @@ async function typeSession(page, test, input) {
   let at = 0;
   let waits = 0;
   const echoes = [];
-  let pictureChecked = false;
+  let pauses = 0;
   for (;;) {
     const wait = await nextWait(page, waits);
     if (wait.ended) {
       return { echoes, status: wait.status, rest: input.slice(at) };
     }
     waits = wait.waits;
-    if (test.picture && waits === 1) {
-      await page.evaluate((files) => {
-        const fs = window.quorin.session.module.FS;
-        files.forEach((file) => fs.writeFile(`/dot/${file.name}`, file.text));
-      }, pictureStandIn);
-    }
     if (wait.state === 'key') {
       while (at < input.length && /\s/.test(input[at])) {
         at++;
@@ -179,12 +291,11 @@ async function typeSession(page, test, input) {
       }
       const key = input[at++];
       const text = await page.evaluate(() => window.terminalProbe.text());
-      if (test.picture && !pictureChecked && text.endsWith('Press any key to continue . . . ')) {
-        await checkPicture(page, test.picture);
-        pictureChecked = true;
-        if (test.screenshot) {
-          fs.mkdirSync(options.out, { recursive: true });
-          await page.screenshot({ path: path.join(options.out, test.screenshot) });
+      if (text.endsWith('Press any key to continue . . . ')) {
+        pauses++;
+        await checkPicture(page, pauses === 1 ? test.pictures : undefined);
+        if (test.screenshot && pauses === 1) {
+          await saveScreenshot(page, test.screenshot);
         }
       }
       if (test.edits && key === 'k') {
@@ -248,12 +359,101 @@ function firstDifference(actual, expected) {
   return null;
 }
 
+// Waits until the program waits for input once more (or has ended) and its
+// text ends with `end`. Blanks at the end of a finished row are left out, as
+// a person cannot see them: Backspace at the end of a line leaves one.
+async function expectEnd(page, waits, end, what) {
+  const wait = await nextWait(page, waits);
+  const text = (await page.evaluate(() => window.terminalProbe.text())).replace(/ +\n/g, '\n');
+  if (!text.endsWith(end)) {
+    throw new Error(`${what}: the terminal ends with ${JSON.stringify(text.slice(-120))}, expected ${JSON.stringify(end)}`);
+  }
+  return wait;
+}
+
+async function withControl(page, key) {
+  await page.keyboard.down('Control');
+  await page.keyboard.press(key);
+  await page.keyboard.up('Control');
+}
+
+// The keys of a terminal, pressed one at a time as a person does, with what
+// a terminal shows for each: Enter, a character of two bytes, a control key
+// and an arrow key at the menu, shown whole and answered as invalid; text
+// typed ahead of the menu key, shown on the first line read and edited with
+// Backspace; the pause, the farewell, and "Start again".
+async function keysAsAPersonPressesThem(page) {
+  await restart(page, { steps: false });
+  let wait = await expectEnd(page, 0, 'Load Demo Num:', 'the menu');
+  const invalidKeys = [
+    { press: () => page.keyboard.press('Enter'), shown: '' },
+    { press: () => page.keyboard.type('\u00e9'), shown: '\u00e9' },
+    { press: () => withControl(page, 's'), shown: '^S' },
+    { press: () => page.keyboard.press('ArrowDown'), shown: '^[[B' },
+  ];
+  for (const { press, shown } of invalidKeys) {
+    await press();
+    const answer = `Load Demo Num:${shown}\nPlease Input a valid Answer\n`;
+    wait = await expectEnd(page, wait.waits, answer, `the key shown as ${JSON.stringify(shown)}`);
+    await page.keyboard.type('k');
+    wait = await expectEnd(page, wait.waits, `${answer}${MENU}Load Demo Num:`, 'the menu after an invalid key');
+  }
+  // All at once, before the program reads the menu key.
+  await page.keyboard.type('2AB#');
+  wait = await expectEnd(page, wait.waits, 'Vertex #0:AB#', 'keys typed ahead of the menu key');
+  if (wait.state !== 'line') {
+    throw new Error(`the program waits for ${wait.state} after the typed-ahead keys`);
+  }
+  await page.keyboard.press('Backspace');
+  await page.keyboard.press('Enter');
+  wait = await expectEnd(page, wait.waits, 'Vertex #0:AB\nVertex #1:Vertex #2:', 'Backspace and Enter');
+  await page.keyboard.type('#');
+  await page.keyboard.press('Enter');
+  wait = await expectEnd(page, wait.waits, 'A,B,1<Enter>\nB,C,2<Enter>\n#<Enter>\nEdge #0:', 'the edge dialog');
+  await page.keyboard.type('#');
+  await page.keyboard.press('Enter');
+  const result = 'Edge #0:#\nBuild MST...\n----------------------------\nDemo Finished\nPress any key to continue . . . ';
+  wait = await expectEnd(page, wait.waits, result, 'the Kruskal result without edges');
+  await page.keyboard.type(' ');
+  wait = await expectEnd(page, wait.waits, `${MENU}Load Demo Num:`, 'the menu after the pause');
+  await page.keyboard.type('0');
+  const farewell = 'Load Demo Num:0\nGood Bye~~~\nWelcome to my blog:\n    https://brenlo.example.org/blog\n';
+  wait = await expectEnd(page, wait.waits, farewell, 'the farewell');
+  if (wait.ended) {
+    throw new Error('the program ended without waiting for a key after the farewell');
+  }
+  await page.keyboard.press('Enter');
+  wait = await expectEnd(page, wait.waits, farewell, 'the end');
+  const status = await page.$eval('#status', (element) => element.textContent);
+  if (!wait.ended || wait.status !== 0 || !status.startsWith('The program has ended (status 0)')) {
+    throw new Error(`after the farewell: ${JSON.stringify(wait)}, the page says ${JSON.stringify(status)}`);
+  }
+  // "Start again" has the focus once the program has ended: Enter presses it.
+  await page.evaluate(() => window.terminalProbe.forget());
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => window.quorin.session.ended === false, { timeout: 15000 });
+  await expectEnd(page, 0, `${MENU}Load Demo Num:`, 'the menu after "Start again"');
+}
+
 async function runTest(page, test) {
+  if (test.run !== undefined) {
+    await test.run(page);
+    return;
+  }
   const input = fs.readFileSync(path.join(cases, `${test.name}.in`), 'utf8');
   const expected = fs.readFileSync(path.join(cases, `${test.name}.out`), 'utf8');
-  await restart(page, { steps: Boolean(test.steps) });
+  const argsFile = path.join(cases, `${test.name}.args`);
+  const caseArgs = fs.existsSync(argsFile) ? fs.readFileSync(argsFile, 'utf8').split(/\s+/).filter(Boolean) : [];
+  const steps = caseArgs.includes('--steps');
+  if (JSON.stringify(caseArgs) !== JSON.stringify(steps ? ['--steps'] : [])) {
+    throw new Error(`the page has no switch for ${JSON.stringify(caseArgs)}`);
+  }
+  if (steps && !expected.split('\n').some((line) => line.startsWith(GUTTER))) {
+    throw new Error(`${test.name}.out has no step lines`);
+  }
+  await restart(page, { steps });
   const args = await page.evaluate(() => window.quorin.session.args);
-  const wantArgs = [...(test.steps ? ['--steps'] : []), '--dot', '/dot'];
+  const wantArgs = [...caseArgs, '--dot', '/dot'];
   if (JSON.stringify(args) !== JSON.stringify(wantArgs)) {
     throw new Error(`the program was started with ${JSON.stringify(args)}, expected ${JSON.stringify(wantArgs)}`);
   }

@@ -6,6 +6,7 @@ import { describe, it } from 'node:test';
 import { ProgramInput, splitKeys } from '../../web/terminal_input.js';
 
 const decoder = new TextDecoder();
+const encoder = new TextEncoder();
 
 function input() {
   const echoed = [];
@@ -37,16 +38,17 @@ describe('key reads', () => {
   it('take one key without echo and leave the rest queued', async () => {
     const { program, echoed } = input();
     program.type('12');
-    assert.equal(await program.readKey(), '1'.charCodeAt(0));
-    assert.equal(await program.readKey(), '2'.charCodeAt(0));
+    assert.deepEqual(await program.readKey(), encoder.encode('1'));
+    assert.deepEqual(await program.readKey(), encoder.encode('2'));
     assert.deepEqual(echoed, []);
   });
 
-  it('give the first byte of a key that sends several', async () => {
+  it('give every byte of a key that sends several', async () => {
     const { program } = input();
-    program.type('\x1b[Dé');
-    assert.equal(await program.readKey(), 0x1b);
-    assert.equal(await program.readKey(), 0xc3);
+    program.type('\x1b[Dé\r');
+    assert.deepEqual(await program.readKey(), Uint8Array.of(0x1b, 0x5b, 0x44));
+    assert.deepEqual(await program.readKey(), Uint8Array.of(0xc3, 0xa9));
+    assert.deepEqual(await program.readKey(), Uint8Array.of(0x0d));
   });
 
   it('wait for a key typed later and say so once', async () => {
@@ -54,7 +56,7 @@ describe('key reads', () => {
     const key = program.readKey();
     assert.equal(program.state, 'key');
     program.type('k');
-    assert.equal(await key, 'k'.charCodeAt(0));
+    assert.deepEqual(await key, encoder.encode('k'));
     assert.equal(program.state, null);
     assert.deepEqual(waits, ['key']);
     assert.equal(program.waits, 1);
@@ -101,7 +103,7 @@ describe('line reads', () => {
     const { program, echoed } = input();
     program.type('2AB\r');
     assert.deepEqual(echoed, []);
-    assert.equal(await program.readKey(), '2'.charCodeAt(0));
+    assert.deepEqual(await program.readKey(), encoder.encode('2'));
     assert.equal(decoder.decode(await program.readLine(1024)), 'AB\n');
     assert.deepEqual(echoed, ['A', 'B', '\r\n']);
   });
