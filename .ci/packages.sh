@@ -42,4 +42,8 @@ cmake --workflow --preset windows-i686
 zip=$(ls build/windows-i686/quorin-demos-*-win32.zip)
 cmake -E tar tf "$zip" | tee "$stage/zip.list"
 grep -q '/bin/quorin-demos\.exe$' "$stage/zip.list" || { echo "$zip lacks the program"; exit 1; }
-grep -q '/share/doc/quorin-demos/README\.md$' "$stage/zip.list" || { echo "$zip lacks the README"; exit 1; }
+# The zip keeps the README and the licence beside bin/, where a Windows user
+# looks first.
+for doc in README.md LICENSE; do
+  grep -q "^[^/]*/$doc\$" "$stage/zip.list" || { echo "$zip lacks $doc"; exit 1; }
+done
