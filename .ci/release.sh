@@ -94,6 +94,9 @@ for wanted in '/bin/quorin-demos\.exe' '/README\.md' '/LICENSE'; do
   grep -q "^[^/]*$wanted\$" /tmp/quorin-release-zip.list || fail "$zip lacks ${wanted//\\/}"
 done
 web=$(ls "$out"/*-web.tar.gz)
-tar -tzf "$web" | grep -q '^[^/]*/index\.html$' || fail "$web lacks index.html"
+# The list goes to a file first: grep -q stops reading at its match, and tar
+# writing on would then fail the pipeline.
+tar -tzf "$web" >/tmp/quorin-release-web.list
+grep -q '^[^/]*/index\.html$' /tmp/quorin-release-web.list || fail "$web lacks index.html"
 phase_done "checking the artefacts"
 echo "== release checks passed"
