@@ -18,6 +18,8 @@ import subprocess
 import sys
 import tempfile
 
+from program_runs import report, run
+
 SKIPPED = 77
 
 # Worked example -> {file: (bold edges as "tail,head", notes as "name=note")}.
@@ -49,10 +51,6 @@ EXPECTED = {
 
 EDGE = re.compile(r'^  v([0-9a-f]{2}) (--|->) v([0-9a-f]{2}) \[label="[^"]*", style=(bold|dashed)\];$')
 NODE = re.compile(r'^  v([0-9a-f]{2}) \[label="(?:[^"\\]|\\.)*?(?:\\n([^"]*))?"\];$')
-
-
-def run(program, args, stdin):
-    return subprocess.run([program] + args, input=stdin, capture_output=True, timeout=120)
 
 
 def edges_and_notes(text):
@@ -132,10 +130,7 @@ def main():
             if problem:
                 failures.append(problem)
 
-    for failure in failures:
-        print(failure)
-    print("%d passed, %d failed" % (checked - len(failures), len(failures)))
-    return 1 if failures else 0
+    return report(checked, failures)
 
 
 if __name__ == "__main__":

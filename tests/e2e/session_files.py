@@ -13,13 +13,10 @@ folders report problems:
 import argparse
 import os
 import pathlib
-import subprocess
 import sys
 import tempfile
 
-
-def run(program, args, stdin):
-    return subprocess.run([program] + args, input=stdin, capture_output=True, timeout=120)
+from program_runs import report, run
 
 
 def main():
@@ -100,10 +97,7 @@ def main():
                     result.stdout != (args.cases / "kruskal_worked_example.out").read_bytes()):
                 failures.append("/dev/full: status %r, stderr %r" % (result.returncode, result.stderr))
 
-    for failure in failures:
-        print(failure)
-    print("%d passed, %d failed" % (checked - len(failures), len(failures)))
-    return 1 if failures else 0
+    return report(checked, failures)
 
 
 if __name__ == "__main__":
