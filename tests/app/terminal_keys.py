@@ -15,11 +15,12 @@ settings while the program waits and after it has ended:
 Usage: terminal_keys.py PROGRAM
 """
 import argparse
-import fcntl
 import os
 import sys
 import termios
 import time
+
+from pty_program import spawn_on_pty
 
 from terminal_session import (CLEAR, CLOSE, DIJKSTRA, EHEAD, FAREWELL, KRUSKAL, MENU, UNDIRECTED,
                               VHEAD, read_exactly)
@@ -122,17 +123,7 @@ def settings_while(state, now, before):
 
 
 def run_case(program, name, steps):
-    master, slave = os.openpty()
-    before = termios.tcgetattr(slave)
-    pid = os.fork()
-    if pid == 0:
-        os.setsid()
-        fcntl.ioctl(slave, termios.TIOCSCTTY, 0)
-        for fd in (0, 1, 2):
-            os.dup2(slave, fd)
-        os.close(master)
-        os.close(slave)
-        os.execv(program, [program])
+    pid, master, slave, before = spawn_on_pty(program)
     failure = None
     try:
         for typed, expected, state in steps:

@@ -9,12 +9,13 @@ that the terminal's settings are as before once the program has ended.
 Usage: terminal_session.py PROGRAM
 """
 import argparse
-import fcntl
 import os
 import select
 import sys
 import termios
 import time
+
+from pty_program import spawn_on_pty
 
 CLEAR = b"\x1b[H\x1b[2J\x1b[3J"
 MENU = (b"Data Structure Quorin Demos\r\n"
@@ -93,17 +94,7 @@ def main():
         description="Drives quorin-demos through a pseudo-terminal, as a user at a keyboard would.")
     parser.add_argument("program", metavar="PROGRAM", help="the quorin-demos program")
     program = parser.parse_args().program
-    master, slave = os.openpty()
-    before = termios.tcgetattr(slave)
-    pid = os.fork()
-    if pid == 0:
-        os.setsid()
-        fcntl.ioctl(slave, termios.TIOCSCTTY, 0)
-        for fd in (0, 1, 2):
-            os.dup2(slave, fd)
-        os.close(master)
-        os.close(slave)
-        os.execv(program, [program])
+    pid, master, slave, before = spawn_on_pty(program)
 
     failures = []
     for typed, expected, waiting_for in STEPS:
