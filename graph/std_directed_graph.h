@@ -463,7 +463,7 @@ private:
         ++EdgeCount;
         if (index != nullptr) {
             adjacency_ = std::move(index);
-            Reindex();
+            Reindex(false); // a new table is all null already
             return 1;
         }
         if constexpr (Slots::kUsed) {
@@ -485,10 +485,10 @@ private:
     }
 
     // Reads the tails and the adjacency index anew from the lists: O(V + E),
-    // plus clearing the index. The index takes the first arc of each
+    // plus clearing the index unless it is new. The index takes the first arc of each
     // out-list to each head, as GetOutArc's walk finds it.
-    void Reindex() {
-        if (adjacency_ != nullptr) {
+    void Reindex(bool clearTable = true) {
+        if (adjacency_ != nullptr && clearTable) {
             std::fill(adjacency_.get(), adjacency_.get() + Slots::kCount * Slots::kCount, nullptr);
         }
         for (Vertex* x = Vertices; x != nullptr; x = x->Next) {

@@ -500,7 +500,7 @@ private:
         ++EdgeCount;
         if (index != nullptr) {
             adjacency_ = std::move(index);
-            Reindex();
+            Reindex(false); // a new table is all null already
             return 1;
         }
         if constexpr (Slots::kUsed) {
@@ -533,9 +533,9 @@ private:
     }
 
     // Reads the tails and the adjacency index anew from the lists: O(V + E),
-    // plus clearing the index.
-    void Reindex() {
-        if (adjacency_ != nullptr) {
+    // plus clearing the index unless it is new.
+    void Reindex(bool clearTable = true) {
+        if (adjacency_ != nullptr && clearTable) {
             std::fill(adjacency_.get(), adjacency_.get() + Slots::kCount * Slots::kCount, nullptr);
         }
         for (Vertex* x = Vertices; x != nullptr; x = x->Next) {
