@@ -149,10 +149,14 @@ char Console::ReadCharacter() {
 }
 
 std::string Console::ReadWord() {
-    ShowPromptIfInputMustWait(in_, out_);
     std::string word;
+    ReadWord(word);
+    return word;
+}
+
+void Console::ReadWord(std::string& word) {
+    ShowPromptIfInputMustWait(in_, out_);
     if (!ExtractWord(in_, word)) {
         throw EndOfInput{};
     }
-    return word;
 }

@@ -93,6 +93,10 @@ public:
     /// when the read has to wait for input. Throws EndOfInput.
     std::string ReadWord();
 
+    /// Reads one word into \p word, as ReadWord does, reusing its storage:
+    /// the dialog reads one word per edge typed.
+    void ReadWord(std::string& word);
+
 private:
     std::istream& in_;
     std::ostream& out_;

@@ -28,27 +28,71 @@ int ParseWeight(const std::string& text, std::size_t i) {
     return static_cast<int>(negative ? -magnitude : magnitude);
 }
 
-// Writes `text`, `number` in decimal and a colon, the bytes that `out << text
-// << number << ":"` writes with the stream's default format, as one write:
-// the prompt is written once per vertex and edge typed.
-void WritePrompt(std::ostream& out, const char* text, int number) {
-    char line[64];
-    const std::size_t textLength = std::strlen(text);
-    std::memcpy(line, text, textLength);
-    char* end = std::to_chars(line + textLength, line + sizeof(line) - 1, number).ptr;
-    *end++ = ':';
-    const std::streamsize length = end - line;
-    // What write does besides handing the bytes to the buffer matters only
-    // for a stream that has failed, flushes after every output or is tied;
-    // the program's output is none of these.
-    if (out.good() && out.tie() == nullptr && !(out.flags() & std::ios_base::unitbuf)) {
-        if (out.rdbuf()->sputn(line, length) != length) {
-            out.setstate(std::ios_base::badbit);
-        }
-    } else {
-        out.write(line, length);
+// A prompt: a text, a number in decimal and a colon, the bytes that `out <<
+// text << number << ":"` writes with the stream's default format. It is
+// written once per vertex and edge typed, with the number the same as last
+// time or one more, so the line is kept and its digits counted up in place.
+class Prompt {
+public:
+    explicit Prompt(const char* text) : textLength_(std::strlen(text)) {
+        std::memcpy(line_, text, textLength_);
+        Set(0);
     }
-}
+
+    void Write(std::ostream& out, int number) {
+        if (number == number_ + 1 && number_ >= 0) {
+            CountUp();
+        } else if (number != number_) {
+            Set(number);
+        }
+        // What write does besides handing the bytes to the buffer matters
+        // only for a stream that has failed, flushes after every output or is
+        // tied; the program's output is none of these. Byte by byte, the
+        // buffer takes them inline while it has room.
+        if (out.good() && out.tie() == nullptr && !(out.flags() & std::ios_base::unitbuf)) {
+            std::streambuf* buffer = out.rdbuf();
+            for (const char* c = line_; c != end_; ++c) {
+                if (std::char_traits<char>::eq_int_type(buffer->sputc(*c),
+                                                        std::char_traits<char>::eof())) {
+                    out.setstate(std::ios_base::badbit);
+                    return;
+                }
+            }
+        } else {
+            out.write(line_, end_ - line_);
+        }
+    }
+
+private:
+    void Set(int number) {
+        end_ = std::to_chars(line_ + textLength_, line_ + sizeof(line_) - 1, number).ptr;
+        *end_++ = ':';
+        number_ = number;
+    }
+
+    // Adds one to the non-negative number before the colon.
+    void CountUp() {
+        char* digit = end_ - 2;
+        char* first = line_ + textLength_;
+        while (digit >= first && *digit == '9') {
+            *digit-- = '0';
+        }
+        if (digit >= first) {
+            ++*digit;
+        } else {
+            // All nines: one digit more, a 1 followed by zeros.
+            *end_++ = ':';
+            end_[-2] = '0';
+            *first = '1';
+        }
+        ++number_;
+    }
+
+    char line_[64];
+    std::size_t textLength_;
+    char* end_ = line_;
+    int number_ = 0;
+};
 
 // Both dialogs have the same texts and steps; only the graph differs.
 template <class Graph> int InputGraph(Console& console, Graph& graph) {
@@ -56,8 +100,9 @@ template <class Graph> int InputGraph(Console& console, Graph& graph) {
     std::ostream& out = console.Out();
     out << "Please input the Vertexs,Input # as finished" << std::endl;
     int vertex_count = 0;
+    Prompt vertexPrompt("Vertex #");
     for (;;) {
-        WritePrompt(out, "Vertex #", vertex_count);
+        vertexPrompt.Write(out, vertex_count);
         char name = console.ReadCharacter();
         if (name == '#') {
             break;
@@ -79,9 +124,11 @@ template <class Graph> int InputGraph(Console& console, Graph& graph) {
     out << "B,C,2<Enter>" << std::endl;
     out << "#<Enter>" << std::endl;
     int edge_count = 0;
+    std::string word;
+    Prompt edgePrompt("Edge #");
     for (;;) {
-        WritePrompt(out, "Edge #", edge_count);
-        std::string word = console.ReadWord();
+        edgePrompt.Write(out, edge_count);
+        console.ReadWord(word);
         if (word[0] == '#') {
             return 1;
         }

@@ -18,6 +18,7 @@
 
 #include "containers/exception_info.h"
 #include "containers/guarded_new.h"
+#include "containers/node_cache.h"
 
 /// A node holding one value.
 template <typename T> class CBaseNode {
@@ -45,6 +46,13 @@ public:
     CDoubleLinkNode* Prev;
     /// The neighbour towards the tail.
     CDoubleLinkNode* Next;
+};
+
+/// The head sentinel, which also keeps the storage of removed nodes for the
+/// next insertions into its list.
+template <typename T> class CDoubleLinkHead : public CDoubleLinkNode<T> {
+public:
+    NodeCache<CDoubleLinkNode<T>> Spare;
 };
 
 /// The operations every list offers.
@@ -108,7 +116,7 @@ public:
     /// Makes an empty list: allocates the head, then the tail sentinel.
     CDoubleLinkList() : Head(nullptr), Tail(nullptr) {
         const char* const overflow = "Class CDoubleLinkList:Constructor:Memory Overflow";
-        Head = GuardedNew<CDoubleLinkNode<T>>(overflow);
+        Head = GuardedNew<CDoubleLinkHead<T>>(overflow);
         // The head sentinel is ours by now: free it if the tail cannot be made.
         try {
             Tail = GuardedNew<CDoubleLinkNode<T>>(overflow);
@@ -137,8 +145,9 @@ public:
     /// Always false: the list grows until memory runs out. Constant time.
     bool IsFull() const override { return false; }
 
-    /// Frees every element and links the sentinels as in a new list. Iterators
-    /// standing on a freed element must be repositioned. Linear.
+    /// Frees every element and links the sentinels as in a new list; the
+    /// storage of removed nodes is freed too. Iterators standing on a freed
+    /// element must be repositioned. Linear.
     void Clear() override {
         while (Head->Next != Tail) {
             CDoubleLinkNode<T>* next = Head->Next->Next;
@@ -146,6 +155,7 @@ public:
             Head->Next = next;
         }
         Tail->Prev = Head;
+        static_cast<CDoubleLinkHead<T>*>(Head)->Spare.Release();
     }
 
     /// An iterator on the first element, or before it when the list is empty.
@@ -178,14 +188,15 @@ public:
         if (Current == Tail) {
             throw ExceptionInfo("Class DoubleListItr:Insert:Illegal Current Node");
         }
-        CDoubleLinkNode<T>* node = GuardedNew<CDoubleLinkNode<T>>(
-            "Class DoubleListItr:Insert:Memory Overflow", value, Current, Current->Next);
+        CDoubleLinkNode<T>* node = Spare().New("Class DoubleListItr:Insert:Memory Overflow", value,
+                                               Current, Current->Next);
         Current->Next->Prev = node;
         Current->Next = node;
         Current = node;
     }
 
-    /// Frees the current element and answers 1; answers -1 at the head
+    /// Frees the current element (its node's storage is kept by the list for
+    /// the next insertion) and answers 1; answers -1 at the head
     /// sentinel. Moves on to the successor, or back to the predecessor when the
     /// last element was removed, so a stack's iterator stays on its top.
     /// Throws at the tail sentinel. Constant time.
@@ -200,7 +211,7 @@ public:
         node->Next->Prev = node->Prev;
         node->Prev->Next = node->Next;
         CDoubleLinkNode<T>* position = node->Next != Tail ? node->Next : node->Prev;
-        delete node;
+        Spare().Delete(node);
         Current = position;
         return 1;
     }
@@ -307,6 +318,11 @@ private:
             }
         }
         return nullptr;
+    }
+
+    // The storage of removed nodes, kept by the list's head sentinel.
+    NodeCache<CDoubleLinkNode<T>>& Spare() const {
+        return static_cast<CDoubleLinkHead<T>*>(Head)->Spare;
     }
 
     void StepForward() {

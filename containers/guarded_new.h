@@ -22,6 +22,18 @@ template <class T, class... Args> T* GuardedNew(const char* overflow, Args&&... 
     }
 }
 
+/// Allocates a T initialised with `args` in `arena`, through T's placement
+/// operator new taking the arena; otherwise as GuardedNew: throws
+/// ExceptionInfo(`overflow`) instead of std::bad_alloc, with nothing allocated.
+template <class T, class Arena, class... Args>
+T* GuardedNewIn(Arena& arena, const char* overflow, Args&&... args) {
+    try {
+        return new (arena) T{std::forward<Args>(args)...};
+    } catch (const std::bad_alloc&) {
+        throw ExceptionInfo(overflow);
+    }
+}
+
 /// Allocates an array of `count` value-initialised T, to be freed with
 /// delete[]. When memory runs out, throws ExceptionInfo(`overflow`) instead
 /// of std::bad_alloc. One allocation.

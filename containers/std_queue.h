@@ -3,17 +3,18 @@
 // Following Next from the front sentinel passes the elements from the oldest
 // to the newest, reaches the rear sentinel and comes back to the front. The
 // front sentinel never changes; EnQueue stores the value into the current rear
-// sentinel and makes a newly allocated node the rear sentinel.
+// sentinel and makes a new node the rear sentinel.
 //
 // Costs: EnQueue, DeQueue, First, Last, IsEmpty and IsFull are constant time;
-// each EnQueue allocates exactly one node and each DeQueue frees one. Clear is
-// linear. There is no capacity limit and no stored count. Pointer elements are
-// stored, never owned.
+// each EnQueue makes one node and each DeQueue destroys one, whose storage the
+// queue keeps for the next EnQueue (freed by Clear). Clear is linear. There is no capacity limit
+// and no stored count. Pointer elements are stored, never owned.
 #ifndef QUORIN_CONTAINERS_STD_QUEUE_H
 #define QUORIN_CONTAINERS_STD_QUEUE_H
 
 #include "containers/exception_info.h"
 #include "containers/guarded_new.h"
+#include "containers/node_cache.h"
 
 /// A node of the ring.
 template <typename T> class QueueNode {
@@ -98,18 +99,18 @@ public:
         Front->Prev = Rear;
         Rear->Next = Front;
         Rear->Prev = Front;
+        spare_.Release();
     }
 
     /// Appends `value`: the rear sentinel takes the value and a new node
     /// becomes the rear sentinel. A failed allocation changes nothing.
     /// Constant time.
     void EnQueue(const T& value) override {
-        QueueNode<T>* node =
-            GuardedNew<QueueNode<T>>("CStdQueue:EnQueue:Memory Overflow", Rear->Next, Rear);
+        QueueNode<T>* node = spare_.New("CStdQueue:EnQueue:Memory Overflow", Rear->Next, Rear);
         try {
             Rear->Element = value;
         } catch (...) {
-            delete node;
+            spare_.Delete(node);
             throw;
         }
         Rear->Next->Prev = node;
@@ -127,7 +128,7 @@ public:
         T value = node->Element;
         Front->Next = node->Next;
         node->Next->Prev = Front;
-        delete node;
+        spare_.Delete(node);
         return value;
     }
 
@@ -150,6 +151,8 @@ public:
 private:
     QueueNode<T>* Front;
     QueueNode<T>* Rear;
+    // Storage of dequeued nodes for the next EnQueue.
+    NodeCache<QueueNode<T>> spare_;
 };
 
 #endif

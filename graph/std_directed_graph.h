@@ -10,6 +10,7 @@
 #define QUORIN_GRAPH_STD_DIRECTED_GRAPH_H
 
 #include "containers/exception_info.h"
+#include "containers/slot_arena.h"
 #include "graph/name_slots.h"
 #include "graph/step_observer.h"
 #include "graph/vertex_list.h"
@@ -29,6 +30,17 @@ template <class NameType, class WeightType> struct StdDirtectedVertex {
     StdVector<NameType, WeightType>* FirstIn;  ///< First arc entering the vertex, or null.
     StdVector<NameType, WeightType>* FirstOut; ///< First arc leaving the vertex, or null.
     StdDirtectedVertex* Next;                  ///< Next vertex of the graph, or null.
+
+    // Records live in the slots of their graph's arenas; `delete` frees one
+    // anywhere, a record made with a plain `new` included.
+    static void* operator new(std::size_t size) { return SlotArena::Alone(size); }
+    static void* operator new(std::size_t size, SlotArena& arena) {
+        static_assert(alignof(StdDirtectedVertex) <= SlotArena::kAlign,
+                      "a slot cannot hold this record");
+        return arena.Allocate(size);
+    }
+    static void operator delete(void* record) noexcept { SlotArena::Free(record); }
+    static void operator delete(void* record, SlotArena&) noexcept { SlotArena::Free(record); }
 };
 
 /// An arc: a member of its tail's out-list and of its head's in-list. The two
@@ -42,6 +54,16 @@ template <class NameType, class WeightType> struct StdVector {
     Vertex* TailVex;     ///< The vertex the arc leaves (named first).
     Vertex* HeadVex;     ///< The vertex the arc enters (named second).
     WeightType Weight;   ///< Any value, zero and negative ones included.
+
+    // Records live in the slots of their graph's arenas; `delete` frees one
+    // anywhere, a record made with a plain `new` included.
+    static void* operator new(std::size_t size) { return SlotArena::Alone(size); }
+    static void* operator new(std::size_t size, SlotArena& arena) {
+        static_assert(alignof(StdVector) <= SlotArena::kAlign, "a slot cannot hold this record");
+        return arena.Allocate(size);
+    }
+    static void operator delete(void* record) noexcept { SlotArena::Free(record); }
+    static void operator delete(void* record, SlotArena&) noexcept { SlotArena::Free(record); }
 
     /// Unlinks this arc from the out-list of its tail and the in-list of its
     /// head (a null end is skipped). Neither frees the arc nor changes the
@@ -93,7 +115,9 @@ private:
 };
 
 /// The directed graph. It owns every vertex and arc record reachable from
-/// Vertices; each is allocated on its own and freed by Clear. Graphs are never
+/// Vertices; they are allocated in blocks of the graph (SlotArena), freed
+/// by Clear one by one, their blocks with them. A record unlinked by Destory
+/// is the caller's, to be freed with `delete`. Graphs are never
 /// copied or assigned.
 ///
 /// Costs below use V for VertexCount, E for EdgeCount, out(v) and in(v) for
@@ -124,7 +148,7 @@ public:
         }
         Vertex* added = nullptr;
         const int result =
-            AppendToVertexList(Vertices, VertexCount, name,
+            AppendToVertexList(Vertices, VertexCount, name, vertexSlots_,
                                "Class StdDirtectedGraph:InsertVertex:Memory Overflow", added);
         if constexpr (Slots::kUsed) {
             if (result == 1) {
@@ -289,6 +313,9 @@ public:
             }
             delete y;
         }
+        // Blocks that still hold a record unlinked by Destory stay with it.
+        vertexSlots_.Release();
+        edgeSlots_.Release();
         VertexCount = 0;
         EdgeCount = 0;
     }
@@ -334,6 +361,9 @@ private:
     // (Cached); an indexed arc must lead from the tail asked for to the head
     // asked for. Anything else falls back to the walk. Arcs linked into the
     // middle of a list by hand are not seen.
+    // The blocks the vertex and arc records are allocated in.
+    SlotArena vertexSlots_{sizeof(Vertex)};
+    SlotArena edgeSlots_{sizeof(Arc)};
     Vertex* byName_[Slots::kCount] = {};
     Arc* outTail_[Slots::kCount] = {}; // Last arc of the out-list, null when empty.
     Arc* outHead_[Slots::kCount] = {}; // FirstOut when outTail_ was recorded.
@@ -427,13 +457,13 @@ private:
         }
         const bool outCached = Cached(tail, true);
         const bool inCached = Cached(head, false);
-        Arc* arc = GuardedNew<Arc>(overflow, nullptr, nullptr, 0, tail, head, weight);
+        Arc* arc = GuardedNewIn<Arc>(edgeSlots_, overflow, nullptr, nullptr, 0, tail, head, weight);
         *outEnd = arc;
         *inEnd = arc;
         ++EdgeCount;
         if (index != nullptr) {
             adjacency_ = std::move(index);
-            Reindex();
+            Reindex(false); // a new table is all null already
             return 1;
         }
         if constexpr (Slots::kUsed) {
@@ -455,10 +485,10 @@ private:
     }
 
     // Reads the tails and the adjacency index anew from the lists: O(V + E),
-    // plus clearing the index. The index takes the first arc of each
+    // plus clearing the index unless it is new. The index takes the first arc of each
     // out-list to each head, as GetOutArc's walk finds it.
-    void Reindex() {
-        if (adjacency_ != nullptr) {
+    void Reindex(bool clearTable = true) {
+        if (adjacency_ != nullptr && clearTable) {
             std::fill(adjacency_.get(), adjacency_.get() + Slots::kCount * Slots::kCount, nullptr);
         }
         for (Vertex* x = Vertices; x != nullptr; x = x->Next) {

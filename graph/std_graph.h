@@ -10,6 +10,7 @@
 #define QUORIN_GRAPH_STD_GRAPH_H
 
 #include "containers/exception_info.h"
+#include "containers/slot_arena.h"
 #include "graph/name_slots.h"
 #include "graph/step_observer.h"
 #include "graph/vertex_list.h"
@@ -29,6 +30,16 @@ template <class NameType, class WeightType> struct StdVertex {
     NameType Data;                            ///< The name, unique within a graph.
     StdEdge<NameType, WeightType>* FirstEdge; ///< First edge of the incidence list, or null.
     StdVertex* Next;                          ///< Next vertex of the graph, or null.
+
+    // Records live in the slots of their graph's arenas; `delete` frees one
+    // anywhere, a record made with a plain `new` included.
+    static void* operator new(std::size_t size) { return SlotArena::Alone(size); }
+    static void* operator new(std::size_t size, SlotArena& arena) {
+        static_assert(alignof(StdVertex) <= SlotArena::kAlign, "a slot cannot hold this record");
+        return arena.Allocate(size);
+    }
+    static void operator delete(void* record) noexcept { SlotArena::Free(record); }
+    static void operator delete(void* record, SlotArena&) noexcept { SlotArena::Free(record); }
 };
 
 /// An edge: a member of the incidence lists of both its ends.
@@ -41,6 +52,16 @@ template <class NameType, class WeightType> struct StdEdge {
     Vertex* IVex;      ///< The end named first when the edge was inserted.
     Vertex* JVex;      ///< The end named second.
     WeightType Weight; ///< Any value, zero and negative ones included.
+
+    // Records live in the slots of their graph's arenas; `delete` frees one
+    // anywhere, a record made with a plain `new` included.
+    static void* operator new(std::size_t size) { return SlotArena::Alone(size); }
+    static void* operator new(std::size_t size, SlotArena& arena) {
+        static_assert(alignof(StdEdge) <= SlotArena::kAlign, "a slot cannot hold this record");
+        return arena.Allocate(size);
+    }
+    static void operator delete(void* record) noexcept { SlotArena::Free(record); }
+    static void operator delete(void* record, SlotArena&) noexcept { SlotArena::Free(record); }
 
     /// The edge after this one in the incidence list of \p v, or null at its
     /// end. \p v must be an end of this edge. Costs O(1).
@@ -98,7 +119,9 @@ private:
 };
 
 /// The undirected graph. It owns every vertex and edge record reachable from
-/// Vertices; each is allocated on its own and freed by Clear. Graphs are never
+/// Vertices; they are allocated in blocks of the graph (SlotArena), freed
+/// by Clear one by one, their blocks with them. A record unlinked by Destory
+/// is the caller's, to be freed with `delete`. Graphs are never
 /// copied or assigned; CopyGraph copies the contents into another graph.
 ///
 /// Costs below use V for VertexCount, E for EdgeCount and d(v) for the length
@@ -128,7 +151,7 @@ public:
             return 0;
         }
         Vertex* added = nullptr;
-        const int result = AppendToVertexList(Vertices, VertexCount, name,
+        const int result = AppendToVertexList(Vertices, VertexCount, name, vertexSlots_,
                                               "Class StdGraph:InsertVertex:Memory Overflow", added);
         if constexpr (Slots::kUsed) {
             if (result == 1) {
@@ -325,6 +348,8 @@ public:
         std::swap(destination.head_, copy.head_);
         std::swap(destination.seenUnlinks_, copy.seenUnlinks_);
         std::swap(destination.adjacency_, copy.adjacency_);
+        destination.vertexSlots_.Swap(copy.vertexSlots_);
+        destination.edgeSlots_.Swap(copy.edgeSlots_);
         return destination;
     }
 
@@ -346,6 +371,9 @@ public:
             }
             delete y;
         }
+        // Blocks that still hold a record unlinked by Destory stay with it.
+        vertexSlots_.Release();
+        edgeSlots_.Release();
         VertexCount = 0;
         EdgeCount = 0;
     }
@@ -388,6 +416,9 @@ private:
     // list still starts and ends at the edges seen last (Cached); an indexed
     // edge must join the two vertices asked for. Anything else falls back to
     // the walk. Edges linked into the middle of a list by hand are not seen.
+    // The blocks the vertex and edge records are allocated in.
+    SlotArena vertexSlots_{sizeof(Vertex)};
+    SlotArena edgeSlots_{sizeof(Edge)};
     Vertex* byName_[Slots::kCount] = {};
     Edge* tail_[Slots::kCount] = {}; // Last edge of the vertex's list, null when empty.
     Edge* head_[Slots::kCount] = {}; // The vertex's FirstEdge when tail_ was recorded.
@@ -463,13 +494,13 @@ private:
         }
         const bool uCached = Cached(u);
         const bool vCached = Cached(v);
-        Edge* edge = GuardedNew<Edge>(overflow, nullptr, nullptr, 0, u, v, weight);
+        Edge* edge = GuardedNewIn<Edge>(edgeSlots_, overflow, nullptr, nullptr, 0, u, v, weight);
         *uEnd = edge;
         *vEnd = edge;
         ++EdgeCount;
         if (index != nullptr) {
             adjacency_ = std::move(index);
-            Reindex();
+            Reindex(false); // a new table is all null already
             return 1;
         }
         if constexpr (Slots::kUsed) {
@@ -502,9 +533,9 @@ private:
     }
 
     // Reads the tails and the adjacency index anew from the lists: O(V + E),
-    // plus clearing the index.
-    void Reindex() {
-        if (adjacency_ != nullptr) {
+    // plus clearing the index unless it is new.
+    void Reindex(bool clearTable = true) {
+        if (adjacency_ != nullptr && clearTable) {
             std::fill(adjacency_.get(), adjacency_.get() + Slots::kCount * Slots::kCount, nullptr);
         }
         for (Vertex* x = Vertices; x != nullptr; x = x->Next) {

@@ -18,20 +18,20 @@ Vertex* FindInVertexList(Vertex* first, const NameType& name) {
 }
 
 /// Appends a new vertex named `name`, with every other field zero, to the
-/// list that starts at `first`, counts one more in `count`, stores the new
+/// list that starts at `first` (allocated in `slots`), counts one more in `count`, stores the new
 /// vertex in `added` and returns 1. When the list has a vertex of that name,
 /// returns 0 and changes nothing. Costs O(V). When memory runs out, throws
 /// ExceptionInfo(`overflow`) with the list unchanged.
-template <class Vertex, class NameType>
-int AppendToVertexList(Vertex*& first, int& count, const NameType& name, const char* overflow,
-                       Vertex*& added) {
+template <class Vertex, class NameType, class Arena>
+int AppendToVertexList(Vertex*& first, int& count, const NameType& name, Arena& slots,
+                       const char* overflow, Vertex*& added) {
     Vertex** link = &first;
     for (; *link != nullptr; link = &(*link)->Next) {
         if ((*link)->Data == name) {
             return 0;
         }
     }
-    Vertex* vertex = GuardedNew<Vertex>(overflow);
+    Vertex* vertex = GuardedNewIn<Vertex>(slots, overflow);
     vertex->Data = name;
     *link = vertex;
     ++count;

@@ -56,9 +56,12 @@ def prompts_shown_before_waiting(program):
 
 def uncaught_error_keeps_prompts(program, preload):
     name = "exhausted memory keeps the prompts"
-    # The size of an undirected graph's vertex record: an int and a char,
-    # padded to pointer alignment, then two pointers.
-    vertex_size = 3 * struct.calcsize("P")
+    # The size of the first block of an undirected graph's vertex records: a
+    # header of seven words rounded up to 16 bytes, then 16 slots of a block
+    # pointer and a record (an int and a char, padded to pointer alignment,
+    # then two pointers).
+    word = struct.calcsize("P")
+    vertex_size = (7 * word + 15) // 16 * 16 + 16 * (word + 3 * word)
     env = dict(os.environ, LD_PRELOAD=preload, QUORIN_FAIL_SIZE=str(vertex_size))
     run = subprocess.run([program], input=b"2\nAB#\n", capture_output=True, env=env, timeout=10)
     if run.returncode != 1:

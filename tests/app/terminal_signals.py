@@ -192,9 +192,12 @@ def stop_and_resume(program):
 
 def uncaught_error(program, preload):
     name = "exhausted memory after a key read"
-    # The size of an undirected graph's vertex record: an int and a char,
-    # padded to pointer alignment, then two pointers.
-    vertex_size = 3 * struct.calcsize("P")
+    # The size of the first block of an undirected graph's vertex records: a
+    # header of seven words rounded up to 16 bytes, then 16 slots of a block
+    # pointer and a record (an int and a char, padded to pointer alignment,
+    # then two pointers).
+    word = struct.calcsize("P")
+    vertex_size = (7 * word + 15) // 16 * 16 + 16 * (word + 3 * word)
     env = dict(os.environ, LD_PRELOAD=preload, QUORIN_FAIL_SIZE=str(vertex_size))
     s = Session(program, env)
     try:

@@ -119,6 +119,36 @@ TYPED_TEST(StdQueue, FailedEnQueueChangesNothing) {
     EXPECT_EQ(1, queue.IsEmpty());
 }
 
+// An EnQueue after a DeQueue takes the dequeued node's storage and allocates
+// nothing; the dequeued element itself is destroyed at once; Clear frees the
+// storage.
+TYPED_TEST(StdQueue, EnQueueAfterDeQueueReusesTheNodeAndClearFreesIt) {
+    using T = TypeParam;
+    Counted::Reset();
+    {
+        CStdQueue<T> queue;
+        const long empty = alloc_failure::Outstanding();
+        const int sentinels = Counted::Constructed - Counted::Destroyed;
+        queue.EnQueue(V<T>(0));
+        queue.EnQueue(V<T>(1));
+        const long two = alloc_failure::Outstanding();
+        EXPECT_EQ(V<T>(0), queue.DeQueue());
+        if constexpr (std::is_same_v<T, Counted>) {
+            EXPECT_EQ(Counted::Constructed - Counted::Destroyed, sentinels + 1); // only V(1) lives
+        }
+        queue.EnQueue(V<T>(2));
+        EXPECT_EQ(alloc_failure::Outstanding(), two);
+        EXPECT_EQ(V<T>(1), queue.DeQueue());
+        EXPECT_EQ(V<T>(2), queue.DeQueue());
+        EXPECT_EQ(1, queue.IsEmpty());
+        queue.Clear();
+        EXPECT_EQ(alloc_failure::Outstanding(), empty);
+        queue.EnQueue(V<T>(3));
+        EXPECT_EQ(V<T>(3), queue.First());
+    }
+    EXPECT_EQ(Counted::Constructed, Counted::Destroyed);
+}
+
 TEST(StdQueueGrowth, ManyElementsComeOutInOrder) {
     constexpr unsigned int kCount = 10000;
     CStdQueue<unsigned int> queue;

@@ -76,6 +76,35 @@ TYPED_TEST(StdStack, ClearedStackIsReusedAsNew) {
     EXPECT_EQ(1, stack.IsEmpty());
 }
 
+// A push after a pop takes the popped node's storage and allocates nothing;
+// the popped element itself is destroyed at once; Clear frees the storage.
+TYPED_TEST(StdStack, PushAfterPopReusesTheNodeAndClearFreesIt) {
+    using T = TypeParam;
+    Counted::Reset();
+    {
+        CStdStack<T> stack;
+        const long empty = alloc_failure::Outstanding();
+        const int sentinels = Counted::Constructed - Counted::Destroyed;
+        stack.Push(V<T>(0));
+        stack.Push(V<T>(1));
+        const long two = alloc_failure::Outstanding();
+        EXPECT_EQ(V<T>(1), stack.Pop());
+        if constexpr (std::is_same_v<T, Counted>) {
+            EXPECT_EQ(Counted::Constructed - Counted::Destroyed, sentinels + 1); // only V(0) lives
+        }
+        stack.Push(V<T>(2));
+        EXPECT_EQ(alloc_failure::Outstanding(), two);
+        EXPECT_EQ(V<T>(2), stack.Pop());
+        EXPECT_EQ(V<T>(0), stack.Pop());
+        EXPECT_EQ(1, stack.IsEmpty());
+        stack.Clear();
+        EXPECT_EQ(alloc_failure::Outstanding(), empty);
+        stack.Push(V<T>(3));
+        EXPECT_EQ(V<T>(3), stack.Top());
+    }
+    EXPECT_EQ(Counted::Constructed, Counted::Destroyed);
+}
+
 TYPED_TEST(StdStack, EqualValuesAreSeparateElements) {
     using T = TypeParam;
     CStdStack<T> stack;

@@ -81,6 +81,8 @@ protected:
         InsertArcs(g, {{'A', 'B', 1, 1}, {'A', 'D', 2, 1}, {'B', 'A', 3, 1}});
     }
     Arc* ArcOf(char tail, char head) { return g.GetOutArc(g.FindVertex(tail), g.FindVertex(head)); }
+    // What was allocated before the graph was made; comes before g.
+    const long outstandingBefore = alloc_failure::Outstanding();
     Graph g;
 };
 
@@ -164,11 +166,11 @@ TEST_F(SmallDigraph, ArcLookupsFollowDirection) {
 }
 
 TEST_F(SmallDigraph, SelfLoopSitsInBothListsAndIsFreedOnce) {
-    long before = alloc_failure::Outstanding();
     Vertex* a = g.FindVertex('A');
     ASSERT_EQ(g.InsertEdge(a, a, 5), 1);
+    const long withLoop = alloc_failure::Outstanding();
     ASSERT_EQ(g.InsertEdge(a, a, 6), 2);
-    EXPECT_EQ(alloc_failure::Outstanding(), before + 1);
+    EXPECT_EQ(alloc_failure::Outstanding(), withLoop);
     const Arc* loop = g.GetOutArc(a, a);
     ASSERT_NE(loop, nullptr);
     EXPECT_EQ(g.GetInArc(a, a), loop);
@@ -176,7 +178,8 @@ TEST_F(SmallDigraph, SelfLoopSitsInBothListsAndIsFreedOnce) {
     EXPECT_EQ(Describe(g), "3/4 A>AB,AD,AA<BA,AA B>BA<AB D><AD");
 
     g.Clear();
-    EXPECT_EQ(alloc_failure::Outstanding(), before - 6);
+    // The loop is freed once, with every other record and block.
+    EXPECT_EQ(alloc_failure::Outstanding(), outstandingBefore);
 }
 
 TEST_F(SmallDigraph, ClearEmptiesTheGraph) {
@@ -205,41 +208,54 @@ TEST(StdDirtectedGraphTest, DestructorFreesEveryRecord) {
                        {'C', 'B', 1, 1},
                        {'D', 'D', 1, 1},
                        {'B', 'C', 1, 1}});
-        EXPECT_EQ(alloc_failure::Outstanding(), before + 10);
+        EXPECT_GT(alloc_failure::Outstanding(), before);
     }
+    // Whatever blocks held the records, none is left.
     EXPECT_EQ(alloc_failure::Outstanding(), before);
 }
 
+// Records go into the graph's blocks, so an insertion allocates only when its
+// block is full: every insertion of a run runs with its first allocation
+// failing. One that fails must throw the text and leave the graph as it was,
+// with nothing allocated; retried, it succeeds. The graph must then equal a
+// twin built without failures, and each run must meet failures.
 TEST_F(SmallDigraph, FailedAllocationThrowsAndLeavesTheGraphAsItWas) {
     const struct {
         const char* text;
-        int (*insert)(Graph&);
-        const char* after;
+        int count;
+        int (*insert)(Graph&, int);
     } cases[] = {
-        {"Class StdDirtectedGraph:InsertVertex:Memory Overflow",
-         [](Graph& graph) { return graph.InsertVertex('E'); }, "4/3 A>AB,AD<BA B>BA<AB D><AD E><"},
-        {"Class StdDirtectedGraph:InsertEdge:Memory Overflow",
-         [](Graph& graph) { return graph.InsertEdge('D', 'A', 4); },
-         "4/4 A>AB,AD<BA,DA B>BA<AB D>DA<AD E><"},
+        {"Class StdDirtectedGraph:InsertVertex:Memory Overflow", 40,
+         [](Graph& graph, int i) { return graph.InsertVertex(static_cast<char>('a' + i)); }},
+        {"Class StdDirtectedGraph:InsertEdge:Memory Overflow", 39,
+         [](Graph& graph, int i) {
+             return graph.InsertEdge(static_cast<char>('a' + i), static_cast<char>('a' + i + 1), i);
+         }},
     };
+    Graph twin;
+    AddVertices(twin, "ABD");
+    InsertArcs(twin, {{'A', 'B', 1, 1}, {'A', 'D', 2, 1}, {'B', 'A', 3, 1}});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        const std::string before = Describe(g);
-        const long outstanding = alloc_failure::Outstanding();
-        {
-            alloc_failure::ScopedFailAt fail(1);
-            try {
-                c.insert(g);
-                ADD_FAILURE() << "no exception";
-            } catch (const ExceptionInfo& error) {
-                EXPECT_STREQ(error.Message, c.text);
+        int failures = 0;
+        for (int i = 0; i < c.count; ++i) {
+            const std::string before = Describe(g);
+            const long outstanding = alloc_failure::Outstanding();
+            const ExceptionInfo thrown =
+                alloc_failure::ThrownWhenFailingAt(1, [&] { EXPECT_EQ(c.insert(g, i), 1); });
+            if (alloc_failure::Fired()) {
+                ++failures;
+                EXPECT_STREQ(thrown.Message, c.text) << i;
+                EXPECT_EQ(alloc_failure::Outstanding(), outstanding) << i;
+                EXPECT_EQ(Describe(g), before) << i;
+                EXPECT_EQ(c.insert(g, i), 1) << i;
+            } else {
+                EXPECT_STREQ(thrown.Message, "") << i;
             }
-            EXPECT_TRUE(alloc_failure::Fired());
+            EXPECT_EQ(c.insert(twin, i), 1) << i;
+            EXPECT_EQ(Describe(g), Describe(twin)) << i;
         }
-        EXPECT_EQ(alloc_failure::Outstanding(), outstanding);
-        EXPECT_EQ(Describe(g), before);
-        EXPECT_EQ(c.insert(g), 1);
-        EXPECT_EQ(Describe(g), c.after);
+        EXPECT_GT(failures, 0);
     }
 }
 

@@ -72,6 +72,8 @@ protected:
     Edge* EdgeOf(char first, char second) {
         return g.GetEdge(g.FindVertex(first), g.FindVertex(second));
     }
+    // What was allocated before the graph was made; comes before g.
+    const long outstandingBefore = alloc_failure::Outstanding();
     Graph g;
 };
 
@@ -203,9 +205,10 @@ TEST_F(TriangleGraph, GetWeightAnswersForEitherOrderOfNames) {
 }
 
 TEST_F(TriangleGraph, ClearEmptiesTheGraphAndFreesEveryRecord) {
-    long before = alloc_failure::Outstanding();
+    EXPECT_GT(alloc_failure::Outstanding(), outstandingBefore);
     g.Clear();
-    EXPECT_EQ(alloc_failure::Outstanding(), before - 6);
+    // Every record and every block that held them is freed.
+    EXPECT_EQ(alloc_failure::Outstanding(), outstandingBefore);
     EXPECT_EQ(g.Vertices, nullptr);
     EXPECT_EQ(Describe(g), "0/0");
     for (char name : {'A', 'B', 'D'}) {
@@ -230,8 +233,9 @@ TEST(StdGraphTest, DestructorFreesEveryRecord) {
                         {'D', 'A', 1, 1},
                         {'C', 'E', 1, 1},
                         {'A', 'C', 1, 1}});
-        EXPECT_EQ(alloc_failure::Outstanding(), before + 10);
+        EXPECT_GT(alloc_failure::Outstanding(), before);
     }
+    // Whatever blocks held the records, none is left.
     EXPECT_EQ(alloc_failure::Outstanding(), before);
 }
 
@@ -288,12 +292,6 @@ TEST(StdGraphTest, CopyGraphFailingAtEachAllocationLeavesBothGraphsAsTheyWere) {
     InsertEdges(destination, {{'X', 'Y', 7, 1}});
     const std::string source_text = Describe(source);
     const std::string destination_text = Describe(destination);
-    const std::vector<std::string> expected = {"Class StdGraph:InsertVertex:Memory Overflow",
-                                               "Class StdGraph:InsertVertex:Memory Overflow",
-                                               "Class StdGraph:InsertVertex:Memory Overflow",
-                                               "Class StdGraph:InsertEdge:Memory Overflow",
-                                               "Class StdGraph:InsertEdge:Memory Overflow",
-                                               "Class StdGraph:InsertEdge:Memory Overflow"};
     std::vector<std::string> seen;
     for (unsigned long n = 1; n < 100; ++n) {
         const long before = alloc_failure::Outstanding();
@@ -318,41 +316,64 @@ TEST(StdGraphTest, CopyGraphFailingAtEachAllocationLeavesBothGraphsAsTheyWere) {
         EXPECT_EQ(Describe(destination), destination_text) << "allocation " << n;
         EXPECT_EQ(leaked, 0) << "allocation " << n;
     }
-    EXPECT_EQ(seen, expected);
+    // The vertices are copied first, then the edges, each kind into blocks
+    // of its own: both kinds of allocation fail in turn, vertices first.
+    const std::string vertexText = "Class StdGraph:InsertVertex:Memory Overflow";
+    const std::string edgeText = "Class StdGraph:InsertEdge:Memory Overflow";
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.front(), vertexText);
+    EXPECT_EQ(seen.back(), edgeText);
+    EXPECT_TRUE(
+        std::is_sorted(seen.begin(), seen.end(), [&](const std::string& a, const std::string& b) {
+            return a == vertexText && b == edgeText;
+        }));
+    for (const std::string& text : seen) {
+        EXPECT_TRUE(text == vertexText || text == edgeText) << text;
+    }
 }
 
+// Records go into the graph's blocks, so an insertion allocates only when its
+// block is full: every insertion of a run runs with its first allocation
+// failing. One that fails must throw the text and leave the graph as it was,
+// with nothing allocated; retried, it succeeds. The graph must then equal a
+// twin built without failures, and each run must meet failures.
 TEST_F(TriangleGraph, FailedAllocationThrowsAndLeavesTheGraphAsItWas) {
-    ASSERT_EQ(g.InsertVertex('C'), 1);
     const struct {
         const char* text;
-        int (*insert)(Graph&);
-        const char* after;
+        int count;
+        int (*insert)(Graph&, int);
     } cases[] = {
-        {"Class StdGraph:InsertVertex:Memory Overflow",
-         [](Graph& graph) { return graph.InsertVertex('E'); },
-         "5/3 A:AB=1,AD=2 B:AB=1,BD=3 D:AD=2,BD=3 C: E:"},
-        {"Class StdGraph:InsertEdge:Memory Overflow",
-         [](Graph& graph) { return graph.InsertEdge('D', 'C', 4); },
-         "5/4 A:AB=1,AD=2 B:AB=1,BD=3 D:AD=2,BD=3,DC=4 C:DC=4 E:"},
+        {"Class StdGraph:InsertVertex:Memory Overflow", 40,
+         [](Graph& graph, int i) { return graph.InsertVertex(static_cast<char>('a' + i)); }},
+        {"Class StdGraph:InsertEdge:Memory Overflow", 39,
+         [](Graph& graph, int i) {
+             return graph.InsertEdge(static_cast<char>('a' + i), static_cast<char>('a' + i + 1), i);
+         }},
     };
+    Graph twin;
+    AddVertices(twin, "ABD");
+    InsertEdges(twin, {{'A', 'B', 1, 1}, {'A', 'D', 2, 1}, {'B', 'D', 3, 1}});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        const std::string before = Describe(g);
-        const long outstanding = alloc_failure::Outstanding();
-        {
-            alloc_failure::ScopedFailAt fail(1);
-            try {
-                c.insert(g);
-                ADD_FAILURE() << "no exception";
-            } catch (const ExceptionInfo& error) {
-                EXPECT_STREQ(error.Message, c.text);
+        int failures = 0;
+        for (int i = 0; i < c.count; ++i) {
+            const std::string before = Describe(g);
+            const long outstanding = alloc_failure::Outstanding();
+            const ExceptionInfo thrown =
+                alloc_failure::ThrownWhenFailingAt(1, [&] { EXPECT_EQ(c.insert(g, i), 1); });
+            if (alloc_failure::Fired()) {
+                ++failures;
+                EXPECT_STREQ(thrown.Message, c.text) << i;
+                EXPECT_EQ(alloc_failure::Outstanding(), outstanding) << i;
+                EXPECT_EQ(Describe(g), before) << i;
+                EXPECT_EQ(c.insert(g, i), 1) << i;
+            } else {
+                EXPECT_STREQ(thrown.Message, "") << i;
             }
-            EXPECT_TRUE(alloc_failure::Fired());
+            EXPECT_EQ(c.insert(twin, i), 1) << i;
+            EXPECT_EQ(Describe(g), Describe(twin)) << i;
         }
-        EXPECT_EQ(alloc_failure::Outstanding(), outstanding);
-        EXPECT_EQ(Describe(g), before);
-        EXPECT_EQ(c.insert(g), 1);
-        EXPECT_EQ(Describe(g), c.after);
+        EXPECT_GT(failures, 0);
     }
 }
 
@@ -378,6 +399,29 @@ TEST(StdGraphTest, DestoryUnlinksFromTheMiddleOfBothLists) {
     EXPECT_EQ(Describe(g), "4/5 A:AB=1,AD=3 B:AB=1,BD=6 C:DC=5 D:AD=3,DC=5,BD=6");
     delete ca;
     --g.EdgeCount;
+}
+
+// An edge unlinked by Destory is the caller's: it stays readable after its
+// graph is cleared and destroyed, and `delete` frees it with what held it.
+TEST(StdGraphTest, AnUnlinkedEdgeOutlivesItsGraph) {
+    const long before = alloc_failure::Outstanding();
+    Edge* kept = nullptr;
+    {
+        Graph g;
+        AddVertices(g, "ABC");
+        InsertEdges(g, {{'A', 'B', 1, 1}, {'B', 'C', 2, 1}, {'C', 'A', 3, 1}});
+        kept = g.GetEdge(g.FindVertex('B'), g.FindVertex('C'));
+        kept->Destory();
+        --g.EdgeCount;
+        g.Clear();
+        EXPECT_GT(alloc_failure::Outstanding(), before);
+        AddVertices(g, "XY");
+        InsertEdges(g, {{'X', 'Y', 9, 1}});
+        EXPECT_EQ(Describe(g), "2/1 X:XY=9 Y:XY=9");
+    }
+    EXPECT_EQ(kept->Weight, 2);
+    delete kept;
+    EXPECT_EQ(alloc_failure::Outstanding(), before);
 }
 
 TEST_F(TriangleGraph, DestoryOfAnEdgeMissingFromAListThrowsAndUnlinksNothing) {
