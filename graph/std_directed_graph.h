@@ -11,6 +11,7 @@
 
 #include "containers/exception_info.h"
 #include "containers/slot_arena.h"
+#include "graph/adjacency_rows.h"
 #include "graph/name_slots.h"
 #include "graph/step_observer.h"
 #include "graph/vertex_list.h"
@@ -173,8 +174,8 @@ public:
     /// indexes (below) answer, else O(out(tail) + in(head)). Invalidates
     /// nothing; a walk in progress meets the new arc at the end of the lists.
     /// Throws "Class StdDirtectedGraph:InsertEdge:Memory Overflow" when the
-    /// arc or the adjacency index cannot be allocated, with the graph
-    /// unchanged.
+    /// arc or a row of the adjacency index cannot be allocated, with the
+    /// graph unchanged.
     int InsertEdge(Vertex* tail, Vertex* head, WeightType weight) {
         if (tail == nullptr || head == nullptr) {
             return 0;
@@ -348,10 +349,6 @@ public:
 private:
     using Slots = NameSlots<NameType>;
 
-    // Arc count from which the graph keeps the adjacency index: below it the
-    // lists are short and walking them is as fast.
-    static constexpr int kIndexedFrom = 64;
-
     // Private indexes over the lists, for names with slots. The records' link
     // fields are public, so the indexes are caches checked before use: the
     // by-name index answers only with a vertex of that name; a list's tail
@@ -370,9 +367,12 @@ private:
     Arc* inTail_[Slots::kCount] = {};  // Last arc of the in-list, null when empty.
     Arc* inHead_[Slots::kCount] = {};  // FirstIn when inTail_ was recorded.
     unsigned long seenUnlinks_ = Arc::Unlinks;
-    // Slots * Slots entries: at [slot(tail) * Slots + slot(head)] the arc
-    // tail -> head, or null.
-    std::unique_ptr<Arc*[]> adjacency_;
+    // For a tail with a long out-list, at [slot(head)] of its out-row the
+    // first arc of the out-list to that head, or null; for a head with a long
+    // in-list, at [slot(tail)] of its in-row the first arc of the in-list from
+    // that tail. With the lengths of the lists.
+    AdjacencyRows<Arc, Slots::kCount> outRows_;
+    AdjacencyRows<Arc, Slots::kCount> inRows_;
 
     // The vertex the by-name index holds for \p name, or null.
     const Vertex* FromIndex(const NameType& name) const {
@@ -405,26 +405,50 @@ private:
         return false;
     }
 
-    // Whether the adjacency index answers for tail -> head as a walk of the
-    // tail's out-list (\p out) or of the head's in-list would; sets \p found
-    // to the arc or null.
+    // Whether the indexes answer for tail -> head as a walk of the tail's
+    // out-list (\p out) or of the head's in-list would; sets \p found to the
+    // arc or null. A trusted list without a row is short, or has not grown
+    // since the last Reindex, and is walked here.
     bool IndexAnswers(const Vertex* tail, const Vertex* head, const Arc*& found, bool out) const {
         if constexpr (Slots::kUsed) {
             const Vertex* walked = out ? tail : head;
             const Vertex* other = out ? head : tail;
-            if (adjacency_ == nullptr || !Cached(walked, out) ||
-                byName_[Slots::Of(other->Data)] != other) {
+            if (!Cached(walked, out) || byName_[Slots::Of(other->Data)] != other) {
                 return false;
             }
-            const Arc* a =
-                adjacency_[Slots::Of(tail->Data) * Slots::kCount + Slots::Of(head->Data)];
-            if (a != nullptr && (a->TailVex != tail || a->HeadVex != head)) {
-                return false;
+            const auto& rows = out ? outRows_ : inRows_;
+            if (const auto* row = rows.Row(Slots::Of(walked->Data))) {
+                const Arc* a = row[Slots::Of(other->Data)];
+                if (a != nullptr && (a->TailVex != tail || a->HeadVex != head)) {
+                    return false;
+                }
+                found = a;
+                return true;
             }
-            found = a;
+            found = out ? WalkOut(tail, head) : WalkIn(tail, head);
             return true;
         }
         return false;
+    }
+
+    // The first arc tail -> head of the tail's out-list, or null.
+    static const Arc* WalkOut(const Vertex* tail, const Vertex* head) {
+        for (const Arc* a = tail->FirstOut; a != nullptr; a = a->TailLink) {
+            if (a->HeadVex == head) {
+                return a;
+            }
+        }
+        return nullptr;
+    }
+
+    // The first arc tail -> head of the head's in-list, or null.
+    static const Arc* WalkIn(const Vertex* tail, const Vertex* head) {
+        for (const Arc* a = head->FirstIn; a != nullptr; a = a->HeadLink) {
+            if (a->TailVex == tail) {
+                return a;
+            }
+        }
+        return nullptr;
     }
 
     // The link field that ends the out-list (\p out) or the in-list of \p v,
@@ -445,51 +469,83 @@ private:
     }
 
     // Allocates the new arc tail -> head, links it at the ends found and
-    // records it in the indexes of the lists that were trusted. The arc that
-    // brings the graph to kIndexedFrom arcs first allocates the adjacency
-    // index; either allocation may throw InsertEdge's text, with nothing
-    // changed.
+    // records it in the indexes of the lists that were trusted. A trusted
+    // list that the arc makes longer than AdjacencyRows::kRowFrom gets its
+    // row, allocated before the arc; either allocation may throw InsertEdge's
+    // text, with nothing changed.
     int Append(Vertex* tail, Vertex* head, WeightType weight, Arc** outEnd, Arc** inEnd) {
         const char* overflow = "Class StdDirtectedGraph:InsertEdge:Memory Overflow";
-        std::unique_ptr<Arc*[]> index;
-        if (Slots::kUsed && adjacency_ == nullptr && EdgeCount + 1 >= kIndexedFrom) {
-            index.reset(GuardedNewArray<Arc*>(overflow, Slots::kCount * Slots::kCount));
-        }
         const bool outCached = Cached(tail, true);
         const bool inCached = Cached(head, false);
+        std::unique_ptr<Arc*[]> outRow;
+        std::unique_ptr<Arc*[]> inRow;
+        if constexpr (Slots::kUsed) {
+            const std::size_t st = Slots::Of(tail->Data);
+            const std::size_t sh = Slots::Of(head->Data);
+            if (outCached && outRows_.Wants(st, outRows_.Length(st) + 1)) {
+                outRow = outRows_.NewRow(overflow);
+            }
+            if (inCached && inRows_.Wants(sh, inRows_.Length(sh) + 1)) {
+                inRow = inRows_.NewRow(overflow);
+            }
+        }
         Arc* arc = GuardedNewIn<Arc>(edgeSlots_, overflow, nullptr, nullptr, 0, tail, head, weight);
         *outEnd = arc;
         *inEnd = arc;
         ++EdgeCount;
-        if (index != nullptr) {
-            adjacency_ = std::move(index);
-            Reindex(false); // a new table is all null already
-            return 1;
-        }
         if constexpr (Slots::kUsed) {
+            const std::size_t st = Slots::Of(tail->Data);
+            const std::size_t sh = Slots::Of(head->Data);
             if (outCached) {
-                outHead_[Slots::Of(tail->Data)] = tail->FirstOut;
-                outTail_[Slots::Of(tail->Data)] = arc;
+                outHead_[st] = tail->FirstOut;
+                outTail_[st] = arc;
+                ++outRows_.Length(st);
             }
             if (inCached) {
-                inHead_[Slots::Of(head->Data)] = head->FirstIn;
-                inTail_[Slots::Of(head->Data)] = arc;
+                inHead_[sh] = head->FirstIn;
+                inTail_[sh] = arc;
+                ++inRows_.Length(sh);
             }
-            if (adjacency_ != nullptr) {
-                Arc*& slot =
-                    adjacency_[Slots::Of(tail->Data) * Slots::kCount + Slots::Of(head->Data)];
-                slot = slot != nullptr ? slot : arc;
+            if (outRow != nullptr) {
+                FillOutRow(tail, outRow.get());
+                outRows_.Install(st, std::move(outRow));
+            } else if (Arc** row = outRows_.Row(st)) {
+                row[sh] = row[sh] != nullptr ? row[sh] : arc;
+            }
+            if (inRow != nullptr) {
+                FillInRow(head, inRow.get());
+                inRows_.Install(sh, std::move(inRow));
+            } else if (Arc** row = inRows_.Row(sh)) {
+                row[st] = row[st] != nullptr ? row[st] : arc;
             }
         }
         return 1;
     }
 
-    // Reads the tails and the adjacency index anew from the lists: O(V + E),
-    // plus clearing the index unless it is new. The index takes the first arc of each
-    // out-list to each head, as GetOutArc's walk finds it.
-    void Reindex(bool clearTable = true) {
-        if (adjacency_ != nullptr && clearTable) {
-            std::fill(adjacency_.get(), adjacency_.get() + Slots::kCount * Slots::kCount, nullptr);
+    // Enters into \p row the first arc of x's out-list to each head.
+    static void FillOutRow(Vertex* x, Arc** row) {
+        for (Arc* a = x->FirstOut; a != nullptr; a = a->TailLink) {
+            Arc*& slot = row[Slots::Of(a->HeadVex->Data)];
+            slot = slot != nullptr ? slot : a;
+        }
+    }
+
+    // Enters into \p row the first arc of x's in-list from each tail.
+    static void FillInRow(Vertex* x, Arc** row) {
+        for (Arc* a = x->FirstIn; a != nullptr; a = a->HeadLink) {
+            Arc*& slot = row[Slots::Of(a->TailVex->Data)];
+            slot = slot != nullptr ? slot : a;
+        }
+    }
+
+    // Reads the tails, the lengths and the existing rows anew from the lists:
+    // O(V + E) plus clearing the rows. Vertices the by-name index does not
+    // hold keep no tails, so they are walked. Rows are made by Append only.
+    void Reindex() {
+        outRows_.ClearRows();
+        inRows_.ClearRows();
+        for (auto* slots : {outTail_, outHead_, inTail_, inHead_}) {
+            std::fill(slots, slots + Slots::kCount, nullptr);
         }
         for (Vertex* x = Vertices; x != nullptr; x = x->Next) {
             const std::size_t s = Slots::Of(x->Data);
@@ -497,18 +553,24 @@ private:
                 continue;
             }
             outHead_[s] = x->FirstOut;
-            outTail_[s] = nullptr;
+            int length = 0;
             for (Arc* a = x->FirstOut; a != nullptr; a = a->TailLink) {
                 outTail_[s] = a;
-                if (adjacency_ != nullptr) {
-                    Arc*& slot = adjacency_[s * Slots::kCount + Slots::Of(a->HeadVex->Data)];
-                    slot = slot != nullptr ? slot : a;
-                }
+                ++length;
+            }
+            outRows_.Length(s) = length;
+            if (Arc** row = outRows_.Row(s)) {
+                FillOutRow(x, row);
             }
             inHead_[s] = x->FirstIn;
-            inTail_[s] = nullptr;
+            length = 0;
             for (Arc* a = x->FirstIn; a != nullptr; a = a->HeadLink) {
                 inTail_[s] = a;
+                ++length;
+            }
+            inRows_.Length(s) = length;
+            if (Arc** row = inRows_.Row(s)) {
+                FillInRow(x, row);
             }
         }
         seenUnlinks_ = Arc::Unlinks;
@@ -521,7 +583,8 @@ private:
         for (auto* slots : {outTail_, outHead_, inTail_, inHead_}) {
             std::fill(slots, slots + Slots::kCount, nullptr);
         }
-        adjacency_.reset();
+        outRows_.Forget();
+        inRows_.Forget();
         seenUnlinks_ = Arc::Unlinks;
     }
 };

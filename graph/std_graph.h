@@ -11,6 +11,7 @@
 
 #include "containers/exception_info.h"
 #include "containers/slot_arena.h"
+#include "graph/adjacency_rows.h"
 #include "graph/name_slots.h"
 #include "graph/step_observer.h"
 #include "graph/vertex_list.h"
@@ -176,8 +177,8 @@ public:
     /// refusals leave the graph unchanged. Costs O(1) when the indexes
     /// (below) answer, else O(d(u) + d(v)). Invalidates nothing; a walk in
     /// progress meets the new edge at the end of the lists. Throws "Class
-    /// StdGraph:InsertEdge:Memory Overflow" when the edge or the adjacency
-    /// index cannot be allocated, with the graph unchanged.
+    /// StdGraph:InsertEdge:Memory Overflow" when the edge or a row of the
+    /// adjacency index cannot be allocated, with the graph unchanged.
     int InsertEdge(Vertex* u, Vertex* v, WeightType weight) {
         if (u == nullptr || v == nullptr) {
             return 0;
@@ -347,7 +348,7 @@ public:
         std::swap(destination.tail_, copy.tail_);
         std::swap(destination.head_, copy.head_);
         std::swap(destination.seenUnlinks_, copy.seenUnlinks_);
-        std::swap(destination.adjacency_, copy.adjacency_);
+        destination.rows_.Swap(copy.rows_);
         destination.vertexSlots_.Swap(copy.vertexSlots_);
         destination.edgeSlots_.Swap(copy.edgeSlots_);
         return destination;
@@ -404,10 +405,6 @@ public:
 private:
     using Slots = NameSlots<NameType>;
 
-    // Edge count from which the graph keeps the adjacency index: below it the
-    // lists are short and walking them is as fast.
-    static constexpr int kIndexedFrom = 64;
-
     // Private indexes over the lists, for names with slots. The records' link
     // fields are public, so the indexes are caches checked before use: the
     // by-name index answers only with a vertex of that name; the tail and the
@@ -423,8 +420,9 @@ private:
     Edge* tail_[Slots::kCount] = {}; // Last edge of the vertex's list, null when empty.
     Edge* head_[Slots::kCount] = {}; // The vertex's FirstEdge when tail_ was recorded.
     unsigned long seenUnlinks_ = Edge::Unlinks;
-    // Slots * Slots entries: at [slot(u) * Slots + slot(v)] the edge u–v, or null.
-    std::unique_ptr<Edge*[]> adjacency_;
+    // For a vertex u with a long list, at [slot(v)] of u's row the first edge
+    // of u's list joining u and v, or null; with the lengths of the lists.
+    AdjacencyRows<Edge, Slots::kCount> rows_;
 
     // The vertex the by-name index holds for \p name, or null.
     const Vertex* FromIndex(const NameType& name) const {
@@ -450,19 +448,30 @@ private:
         return false;
     }
 
-    // Whether the adjacency index answers for u–v (u != v); sets \p found to
-    // the edge or null.
+    // Whether the indexes answer for u–v (u != v) as a walk of u's list
+    // would; sets \p found to the edge or null. A trusted list without a row
+    // is short, or has not grown since the last Reindex, and is walked here.
     bool IndexAnswers(const Vertex* u, const Vertex* v, const Edge*& found) const {
         if constexpr (Slots::kUsed) {
-            if (adjacency_ == nullptr || !Cached(u) || byName_[Slots::Of(v->Data)] != v) {
+            if (!Cached(u) || byName_[Slots::Of(v->Data)] != v) {
                 return false;
             }
-            const Edge* e = adjacency_[Slots::Of(u->Data) * Slots::kCount + Slots::Of(v->Data)];
-            if (e != nullptr &&
-                !((e->IVex == u && e->JVex == v) || (e->IVex == v && e->JVex == u))) {
-                return false;
+            if (const auto* row = rows_.Row(Slots::Of(u->Data))) {
+                const Edge* e = row[Slots::Of(v->Data)];
+                if (e != nullptr &&
+                    !((e->IVex == u && e->JVex == v) || (e->IVex == v && e->JVex == u))) {
+                    return false;
+                }
+                found = e;
+                return true;
             }
-            found = e;
+            for (const Edge* e = u->FirstEdge; e != nullptr; e = e->NextAt(u)) {
+                if (e->IVex == v || e->JVex == v) {
+                    found = e;
+                    return true;
+                }
+            }
+            found = nullptr;
             return true;
         }
         return false;
@@ -483,26 +492,30 @@ private:
     }
 
     // Allocates the new edge u–v, links it at the ends found and records it
-    // in the indexes of the ends that were trusted. The edge that brings the
-    // graph to kIndexedFrom edges first allocates the adjacency index; either
-    // allocation may throw InsertEdge's text, with nothing changed.
+    // in the indexes of the ends that were trusted. A trusted list that the
+    // edge makes longer than AdjacencyRows::kRowFrom gets its row, allocated
+    // before the edge; either allocation may throw InsertEdge's text, with
+    // nothing changed.
     int Append(Vertex* u, Vertex* v, WeightType weight, Edge** uEnd, Edge** vEnd) {
         const char* overflow = "Class StdGraph:InsertEdge:Memory Overflow";
-        std::unique_ptr<Edge*[]> index;
-        if (Slots::kUsed && adjacency_ == nullptr && EdgeCount + 1 >= kIndexedFrom) {
-            index.reset(GuardedNewArray<Edge*>(overflow, Slots::kCount * Slots::kCount));
-        }
         const bool uCached = Cached(u);
         const bool vCached = Cached(v);
+        std::unique_ptr<Edge*[]> uRow;
+        std::unique_ptr<Edge*[]> vRow;
+        if constexpr (Slots::kUsed) {
+            const std::size_t su = Slots::Of(u->Data);
+            const std::size_t sv = Slots::Of(v->Data);
+            if (uCached && rows_.Wants(su, rows_.Length(su) + 1)) {
+                uRow = rows_.NewRow(overflow);
+            }
+            if (vCached && rows_.Wants(sv, rows_.Length(sv) + 1)) {
+                vRow = rows_.NewRow(overflow);
+            }
+        }
         Edge* edge = GuardedNewIn<Edge>(edgeSlots_, overflow, nullptr, nullptr, 0, u, v, weight);
         *uEnd = edge;
         *vEnd = edge;
         ++EdgeCount;
-        if (index != nullptr) {
-            adjacency_ = std::move(index);
-            Reindex(false); // a new table is all null already
-            return 1;
-        }
         if constexpr (Slots::kUsed) {
             for (Vertex* x : {u, v}) {
                 const bool trusted = x == u ? uCached : vCached;
@@ -510,18 +523,31 @@ private:
                     const std::size_t s = Slots::Of(x->Data);
                     head_[s] = x->FirstEdge;
                     tail_[s] = edge;
+                    ++rows_.Length(s);
                 }
             }
-            if (adjacency_ != nullptr) {
-                const std::size_t su = Slots::Of(u->Data);
-                const std::size_t sv = Slots::Of(v->Data);
-                Edge*& uv = adjacency_[su * Slots::kCount + sv];
-                Edge*& vu = adjacency_[sv * Slots::kCount + su];
-                uv = uv != nullptr ? uv : edge;
-                vu = vu != nullptr ? vu : edge;
+            for (Vertex* x : {u, v}) {
+                std::unique_ptr<Edge*[]>& made = x == u ? uRow : vRow;
+                const std::size_t s = Slots::Of(x->Data);
+                if (made != nullptr) {
+                    FillRow(x, made.get());
+                    rows_.Install(s, std::move(made));
+                } else if (Edge** row = rows_.Row(s)) {
+                    Edge*& slot = row[Slots::Of((x == u ? v : u)->Data)];
+                    slot = slot != nullptr ? slot : edge;
+                }
             }
         }
         return 1;
+    }
+
+    // Enters into \p row the first edge of x's list to each other end.
+    static void FillRow(Vertex* x, Edge** row) {
+        for (Edge* e = x->FirstEdge; e != nullptr; e = e->NextAt(x)) {
+            const Vertex* other = e->IVex == x ? e->JVex : e->IVex;
+            Edge*& slot = row[Slots::Of(other->Data)];
+            slot = slot != nullptr ? slot : e;
+        }
     }
 
     // Before an insertion: rebuilds the indexes from the lists after a
@@ -532,26 +558,27 @@ private:
         }
     }
 
-    // Reads the tails and the adjacency index anew from the lists: O(V + E),
-    // plus clearing the index unless it is new.
-    void Reindex(bool clearTable = true) {
-        if (adjacency_ != nullptr && clearTable) {
-            std::fill(adjacency_.get(), adjacency_.get() + Slots::kCount * Slots::kCount, nullptr);
-        }
+    // Reads the tails, the lengths and the existing rows anew from the lists:
+    // O(V + E) plus clearing the rows. Vertices the by-name index does not
+    // hold keep no tail, so they are walked. Rows are made by Append only.
+    void Reindex() {
+        rows_.ClearRows();
+        std::fill(std::begin(tail_), std::end(tail_), nullptr);
+        std::fill(std::begin(head_), std::end(head_), nullptr);
         for (Vertex* x = Vertices; x != nullptr; x = x->Next) {
             const std::size_t s = Slots::Of(x->Data);
             if (byName_[s] != x) {
                 continue;
             }
             head_[s] = x->FirstEdge;
-            tail_[s] = nullptr;
+            int length = 0;
             for (Edge* e = x->FirstEdge; e != nullptr; e = e->NextAt(x)) {
                 tail_[s] = e;
-                if (adjacency_ != nullptr) {
-                    const Vertex* other = e->IVex == x ? e->JVex : e->IVex;
-                    Edge*& slot = adjacency_[s * Slots::kCount + Slots::Of(other->Data)];
-                    slot = slot != nullptr ? slot : e;
-                }
+                ++length;
+            }
+            rows_.Length(s) = length;
+            if (Edge** row = rows_.Row(s)) {
+                FillRow(x, row);
             }
         }
         seenUnlinks_ = Edge::Unlinks;
@@ -561,7 +588,7 @@ private:
         std::fill(std::begin(byName_), std::end(byName_), nullptr);
         std::fill(std::begin(tail_), std::end(tail_), nullptr);
         std::fill(std::begin(head_), std::end(head_), nullptr);
-        adjacency_.reset();
+        rows_.Forget();
         seenUnlinks_ = Edge::Unlinks;
     }
 };

@@ -77,8 +77,8 @@ void ExpectLookupsAsWalks(const Digraph& g) {
     }
 }
 
-// The names of the test graphs: more than the index's threshold of 64 edges
-// fits among them, and bytes from both halves of the byte range.
+// The names of the test graphs: lists longer than the adjacency rows'
+// threshold fit among them, and bytes from both halves of the byte range.
 const std::string kNames = std::string("ABCDEFGHIJKLMNOP") + "\x80\xff\x01z";
 
 // Every pair u<v of kNames with weight u*31+v, in name order.
@@ -295,48 +295,61 @@ void ExpectAllTexts(const std::vector<std::string>& texts, const std::string& te
     }
 }
 
-// The insertion that makes the adjacency index allocates it before the edge
-// (the edge itself allocates only when its block is full); either failing
-// leaves the graph as it was.
-TEST(GraphIndex, IndexAllocationFailureLeavesTheGraphAsItWas) {
-    Graph g;
-    for (char name : kNames) {
-        ASSERT_EQ(g.InsertVertex(name), 1);
-    }
-    int added = 0;
-    for (std::size_t i = 0; i < kNames.size() && added < 63; ++i) {
-        for (std::size_t j = i + 1; j < kNames.size() && added < 63; ++j, ++added) {
-            ASSERT_EQ(g.InsertEdge(kNames[i], kNames[j], 1), 1);
+// The insertion that makes a list longer than the rows' threshold allocates
+// that list's row of the adjacency index before the edge (the edge itself
+// allocates only when its block is full); any of them failing leaves the
+// graph as it was, and the lookups answer as the walks afterwards.
+TEST(GraphIndex, RowAllocationFailureLeavesTheGraphAsItWas) {
+    constexpr int kLong = AdjacencyRows<Edge, 256>::kRowFrom;
+    ASSERT_LT(kLong + 2, static_cast<int>(kNames.size()));
+    // A row for the first end (A gets its 17th edge), then for the second.
+    for (const bool aFirst : {true, false}) {
+        Graph g;
+        for (char name : kNames) {
+            ASSERT_EQ(g.InsertVertex(name), 1);
         }
+        for (int i = 1; i <= kLong; ++i) {
+            ASSERT_EQ(g.InsertEdge('A', kNames[i], i), 1);
+        }
+        const std::string before = Describe(g);
+        const auto texts = alloc_failure::TextsAtEachAllocation(
+            [&](unsigned long n) {
+                const ExceptionInfo thrown = alloc_failure::ThrownWhenFailingAt(
+                    n, [&] { aFirst ? g.InsertEdge('A', 'z', 9) : g.InsertEdge('z', 'A', 9); });
+                if (thrown.Message[0] != '\0') {
+                    EXPECT_EQ(Describe(g), before);
+                }
+                return thrown;
+            },
+            false);
+        ExpectAllTexts(texts, "Class StdGraph:InsertEdge:Memory Overflow");
+        EXPECT_EQ(g.EdgeCount, kLong + 1);
+        ExpectLookupsAsWalks(g);
     }
-    const std::string before = Describe(g);
-    const auto texts = alloc_failure::TextsAtEachAllocation(
-        [&](unsigned long n) {
-            const ExceptionInfo thrown =
-                alloc_failure::ThrownWhenFailingAt(n, [&] { g.InsertEdge('O', 'z', 9); });
-            if (thrown.Message[0] != '\0') {
-                EXPECT_EQ(Describe(g), before);
-            }
-            return thrown;
-        },
-        false);
-    ExpectAllTexts(texts, "Class StdGraph:InsertEdge:Memory Overflow");
-    EXPECT_EQ(g.EdgeCount, 64);
-    ExpectLookupsAsWalks(g);
 
+    // The arc A->B makes A's out-list and B's in-list long at once: two rows.
     Digraph d;
     for (char name : kNames) {
         ASSERT_EQ(d.InsertVertex(name), 1);
     }
-    for (int i = 0; i < 63; ++i) {
-        ASSERT_EQ(d.InsertEdge(kNames[i / 20], kNames[i % 20], 1), 1);
+    for (int i = 2; i < kLong + 2; ++i) {
+        ASSERT_EQ(d.InsertEdge('A', kNames[i], 1), 1);
+        ASSERT_EQ(d.InsertEdge(kNames[i], 'B', 1), 1);
     }
+    const std::string arcsBefore = Describe(d);
     const auto arcTexts = alloc_failure::TextsAtEachAllocation(
         [&](unsigned long n) {
-            return alloc_failure::ThrownWhenFailingAt(n, [&] { d.InsertEdge('z', 'A', 9); });
+            const ExceptionInfo thrown =
+                alloc_failure::ThrownWhenFailingAt(n, [&] { d.InsertEdge('A', 'B', 9); });
+            if (thrown.Message[0] != '\0') {
+                EXPECT_EQ(Describe(d), arcsBefore);
+            }
+            return thrown;
         },
         false);
     ExpectAllTexts(arcTexts, "Class StdDirtectedGraph:InsertEdge:Memory Overflow");
+    EXPECT_GE(arcTexts.size(), 2u);
+    EXPECT_EQ(d.EdgeCount, 2 * kLong + 1);
     ExpectLookupsAsWalks(d);
 }
 
