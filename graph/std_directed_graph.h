@@ -368,11 +368,9 @@ private:
     Arc* inHead_[Slots::kCount] = {};  // FirstIn when inTail_ was recorded.
     unsigned long seenUnlinks_ = Arc::Unlinks;
     // For a tail with a long out-list, at [slot(head)] of its out-row the
-    // first arc of the out-list to that head, or null; for a head with a long
-    // in-list, at [slot(tail)] of its in-row the first arc of the in-list from
-    // that tail. With the lengths of the lists.
+    // first arc of the out-list to that head, or null; with the out-lists'
+    // lengths.
     AdjacencyRows<Arc, Slots::kCount> outRows_;
-    AdjacencyRows<Arc, Slots::kCount> inRows_;
 
     // The vertex the by-name index holds for \p name, or null.
     const Vertex* FromIndex(const NameType& name) const {
@@ -407,25 +405,29 @@ private:
 
     // Whether the indexes answer for tail -> head as a walk of the tail's
     // out-list (\p out) or of the head's in-list would; sets \p found to the
-    // arc or null. A trusted list without a row is short, or has not grown
-    // since the last Reindex, and is walked here.
+    // arc or null. The rows follow the out-lists only, so an answer for the
+    // in-list needs both lists trusted and the tail's row; a trusted out-list
+    // without a row is short, or has not grown since the last Reindex, and is
+    // walked here.
     bool IndexAnswers(const Vertex* tail, const Vertex* head, const Arc*& found, bool out) const {
         if constexpr (Slots::kUsed) {
-            const Vertex* walked = out ? tail : head;
-            const Vertex* other = out ? head : tail;
-            if (!Cached(walked, out) || byName_[Slots::Of(other->Data)] != other) {
+            if (!Cached(tail, true) || byName_[Slots::Of(head->Data)] != head ||
+                (!out && !Cached(head, false))) {
                 return false;
             }
-            const auto& rows = out ? outRows_ : inRows_;
-            if (const auto* row = rows.Row(Slots::Of(walked->Data))) {
-                const Arc* a = row[Slots::Of(other->Data)];
-                if (a != nullptr && (a->TailVex != tail || a->HeadVex != head)) {
+            const auto* row = outRows_.Row(Slots::Of(tail->Data));
+            if (row == nullptr) {
+                if (!out) {
                     return false;
                 }
-                found = a;
+                found = WalkOut(tail, head);
                 return true;
             }
-            found = out ? WalkOut(tail, head) : WalkIn(tail, head);
+            const Arc* a = row[Slots::Of(head->Data)];
+            if (a != nullptr && (a->TailVex != tail || a->HeadVex != head)) {
+                return false;
+            }
+            found = a;
             return true;
         }
         return false;
@@ -435,16 +437,6 @@ private:
     static const Arc* WalkOut(const Vertex* tail, const Vertex* head) {
         for (const Arc* a = tail->FirstOut; a != nullptr; a = a->TailLink) {
             if (a->HeadVex == head) {
-                return a;
-            }
-        }
-        return nullptr;
-    }
-
-    // The first arc tail -> head of the head's in-list, or null.
-    static const Arc* WalkIn(const Vertex* tail, const Vertex* head) {
-        for (const Arc* a = head->FirstIn; a != nullptr; a = a->HeadLink) {
-            if (a->TailVex == tail) {
                 return a;
             }
         }
@@ -470,23 +462,18 @@ private:
 
     // Allocates the new arc tail -> head, links it at the ends found and
     // records it in the indexes of the lists that were trusted. A trusted
-    // list that the arc makes longer than AdjacencyRows::kRowFrom gets its
-    // row, allocated before the arc; either allocation may throw InsertEdge's
-    // text, with nothing changed.
+    // out-list that the arc makes longer than AdjacencyRows::kRowFrom gets
+    // its row, allocated before the arc; either allocation may throw
+    // InsertEdge's text, with nothing changed.
     int Append(Vertex* tail, Vertex* head, WeightType weight, Arc** outEnd, Arc** inEnd) {
         const char* overflow = "Class StdDirtectedGraph:InsertEdge:Memory Overflow";
         const bool outCached = Cached(tail, true);
         const bool inCached = Cached(head, false);
         std::unique_ptr<Arc*[]> outRow;
-        std::unique_ptr<Arc*[]> inRow;
         if constexpr (Slots::kUsed) {
             const std::size_t st = Slots::Of(tail->Data);
-            const std::size_t sh = Slots::Of(head->Data);
             if (outCached && outRows_.Wants(st, outRows_.Length(st) + 1)) {
                 outRow = outRows_.NewRow(overflow);
-            }
-            if (inCached && inRows_.Wants(sh, inRows_.Length(sh) + 1)) {
-                inRow = inRows_.NewRow(overflow);
             }
         }
         Arc* arc = GuardedNewIn<Arc>(edgeSlots_, overflow, nullptr, nullptr, 0, tail, head, weight);
@@ -504,19 +491,12 @@ private:
             if (inCached) {
                 inHead_[sh] = head->FirstIn;
                 inTail_[sh] = arc;
-                ++inRows_.Length(sh);
             }
             if (outRow != nullptr) {
                 FillOutRow(tail, outRow.get());
                 outRows_.Install(st, std::move(outRow));
             } else if (Arc** row = outRows_.Row(st)) {
                 row[sh] = row[sh] != nullptr ? row[sh] : arc;
-            }
-            if (inRow != nullptr) {
-                FillInRow(head, inRow.get());
-                inRows_.Install(sh, std::move(inRow));
-            } else if (Arc** row = inRows_.Row(sh)) {
-                row[st] = row[st] != nullptr ? row[st] : arc;
             }
         }
         return 1;
@@ -530,20 +510,11 @@ private:
         }
     }
 
-    // Enters into \p row the first arc of x's in-list from each tail.
-    static void FillInRow(Vertex* x, Arc** row) {
-        for (Arc* a = x->FirstIn; a != nullptr; a = a->HeadLink) {
-            Arc*& slot = row[Slots::Of(a->TailVex->Data)];
-            slot = slot != nullptr ? slot : a;
-        }
-    }
-
     // Reads the tails, the lengths and the existing rows anew from the lists:
     // O(V + E) plus clearing the rows. Vertices the by-name index does not
     // hold keep no tails, so they are walked. Rows are made by Append only.
     void Reindex() {
         outRows_.ClearRows();
-        inRows_.ClearRows();
         for (auto* slots : {outTail_, outHead_, inTail_, inHead_}) {
             std::fill(slots, slots + Slots::kCount, nullptr);
         }
@@ -563,14 +534,8 @@ private:
                 FillOutRow(x, row);
             }
             inHead_[s] = x->FirstIn;
-            length = 0;
             for (Arc* a = x->FirstIn; a != nullptr; a = a->HeadLink) {
                 inTail_[s] = a;
-                ++length;
-            }
-            inRows_.Length(s) = length;
-            if (Arc** row = inRows_.Row(s)) {
-                FillInRow(x, row);
             }
         }
         seenUnlinks_ = Arc::Unlinks;
@@ -584,7 +549,6 @@ private:
             std::fill(slots, slots + Slots::kCount, nullptr);
         }
         outRows_.Forget();
-        inRows_.Forget();
         seenUnlinks_ = Arc::Unlinks;
     }
 };
