@@ -358,6 +358,7 @@ private:
     // (Cached); an indexed arc must lead from the tail asked for to the head
     // asked for. Anything else falls back to the walk. Arcs linked into the
     // middle of a list by hand are not seen.
+
     // The blocks the vertex and arc records are allocated in.
     SlotArena vertexSlots_{sizeof(Vertex)};
     SlotArena edgeSlots_{sizeof(Arc)};

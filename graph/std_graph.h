@@ -413,6 +413,7 @@ private:
     // list still starts and ends at the edges seen last (Cached); an indexed
     // edge must join the two vertices asked for. Anything else falls back to
     // the walk. Edges linked into the middle of a list by hand are not seen.
+
     // The blocks the vertex and edge records are allocated in.
     SlotArena vertexSlots_{sizeof(Vertex)};
     SlotArena edgeSlots_{sizeof(Edge)};
