@@ -6,6 +6,10 @@
 # gzip without name or time stamp.
 #   tools/pack_web.sh build/release/quorin-demos-0.2.0-web.tar.gz
 set -euo pipefail
+if [ "${1:-}" = "--help" ] || [ "${1:-}" = "-h" ]; then
+  sed -n '2,7p' "$0" | sed 's/^# \{0,1\}//'
+  exit 0
+fi
 if [ $# -ne 1 ] || [[ "$1" != *.tar.gz ]]; then
   echo "usage: $0 OUTPUT.tar.gz" >&2
   exit 2
