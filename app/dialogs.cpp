@@ -30,8 +30,9 @@ int ParseWeight(const std::string& text, std::size_t i) {
 
 // A prompt: a text, a number in decimal and a colon, the bytes that `out <<
 // text << number << ":"` writes with the stream's default format. It is
-// written once per vertex and edge typed, with the number the same as last
-// time or one more, so the line is kept and its digits counted up in place.
+// written once per vertex and edge typed, so the line is kept and its number
+// rewritten only when it changes, and it goes to the stream buffer in one
+// call instead of through three formatted insertions.
 class Prompt {
 public:
     explicit Prompt(const char* text) : textLength_(std::strlen(text)) {
@@ -40,26 +41,19 @@ public:
     }
 
     void Write(std::ostream& out, int number) {
-        if (number == number_ + 1 && number_ >= 0) {
-            CountUp();
-        } else if (number != number_) {
+        if (number != number_) {
             Set(number);
         }
+        const std::streamsize length = end_ - line_;
         // What write does besides handing the bytes to the buffer matters
         // only for a stream that has failed, flushes after every output or is
-        // tied; the program's output is none of these. Byte by byte, the
-        // buffer takes them inline while it has room.
+        // tied; the program's output is none of these.
         if (out.good() && out.tie() == nullptr && !(out.flags() & std::ios_base::unitbuf)) {
-            std::streambuf* buffer = out.rdbuf();
-            for (const char* c = line_; c != end_; ++c) {
-                if (std::char_traits<char>::eq_int_type(buffer->sputc(*c),
-                                                        std::char_traits<char>::eof())) {
-                    out.setstate(std::ios_base::badbit);
-                    return;
-                }
+            if (out.rdbuf()->sputn(line_, length) != length) {
+                out.setstate(std::ios_base::badbit);
             }
         } else {
-            out.write(line_, end_ - line_);
+            out.write(line_, length);
         }
     }
 
@@ -68,24 +62,6 @@ private:
         end_ = std::to_chars(line_ + textLength_, line_ + sizeof(line_) - 1, number).ptr;
         *end_++ = ':';
         number_ = number;
-    }
-
-    // Adds one to the non-negative number before the colon.
-    void CountUp() {
-        char* digit = end_ - 2;
-        char* first = line_ + textLength_;
-        while (digit >= first && *digit == '9') {
-            *digit-- = '0';
-        }
-        if (digit >= first) {
-            ++*digit;
-        } else {
-            // All nines: one digit more, a 1 followed by zeros.
-            *end_++ = ':';
-            end_[-2] = '0';
-            *first = '1';
-        }
-        ++number_;
     }
 
     char line_[64];

@@ -8,10 +8,10 @@
 #include "app/menu.h"
 #include "app/picture_folder.h"
 #include "app/session_record.h"
+#include "app/system_reason.h"
 #include "containers/exception_info.h"
 
 #include <cerrno>
-#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -20,11 +20,6 @@
 #include <string>
 
 namespace {
-
-// The system's reason for the last failed open.
-std::string LastReason() {
-    return errno != 0 ? std::strerror(errno) : "unknown error";
-}
 
 // Opens the files and the folder the command line names. Answers the problem
 // as one line's text, or an empty text when everything is ready.
@@ -39,7 +34,7 @@ std::string OpenSessionFiles(const Options& options, std::ifstream& replay, std:
         errno = 0;
         replay.open(options.replay_file, std::ios::binary);
         if (!replay) {
-            return "cannot read " + options.replay_file + ": " + LastReason();
+            return "cannot read " + options.replay_file + ": " + LastSystemReason();
         }
     }
     if (!options.record_file.empty()) {
@@ -51,7 +46,7 @@ std::string OpenSessionFiles(const Options& options, std::ifstream& replay, std:
         errno = 0;
         record.open(options.record_file, std::ios::binary | std::ios::trunc);
         if (!record) {
-            return "cannot write " + options.record_file + ": " + LastReason();
+            return "cannot write " + options.record_file + ": " + LastSystemReason();
         }
     }
     if (!options.dot_dir.empty()) {

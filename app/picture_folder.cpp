@@ -1,21 +1,13 @@
 #include "app/picture_folder.h"
 
+#include "app/system_reason.h"
+
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <system_error>
-
-namespace {
-
-// The system's reason for the last failed file operation.
-std::string LastReason() {
-    return errno != 0 ? std::strerror(errno) : "unknown error";
-}
-
-} // namespace
 
 std::string PictureFolder::Prepare() {
     std::error_code error;
@@ -32,7 +24,7 @@ std::string PictureFolder::Prepare() {
     errno = 0;
     std::ofstream file(probe, std::ios::binary);
     if (!file) {
-        return "cannot write in " + path_ + ": " + LastReason();
+        return "cannot write in " + path_ + ": " + LastSystemReason();
     }
     file.close();
     std::filesystem::remove(probe, error);
@@ -51,7 +43,7 @@ void PictureFolder::Save(const std::string& name, const DotPicture& picture) {
     }
     if (!file && !failed_) {
         failed_ = true;
-        errors_ << "quorin-demos: cannot write " << path << ": " << LastReason()
+        errors_ << "quorin-demos: cannot write " << path << ": " << LastSystemReason()
                 << "; the session goes on" << std::endl;
     }
 }

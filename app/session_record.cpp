@@ -74,11 +74,6 @@ int RecordingKeys::ReadKeyShown(std::ostream& out, std::string& shown) {
     return key;
 }
 
-bool RecordingKeys::Pause(std::ostream& out) {
-    // The pause takes its key through ReadKey, so that it is recorded too.
-    return KeySource::Pause(out);
-}
-
 void ReplayInput::NoteFileEnd() {
     if (file_ != nullptr && traits_type::eq_int_type(file_->sgetc(), traits_type::eof())) {
         file_ = nullptr;

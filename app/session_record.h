@@ -64,13 +64,14 @@ private:
     bool unrecorded_ = false; // byte_ has been handed out and not yet recorded
 };
 
-/// Key presses from `keys`, each recorded through `input`.
+/// Key presses from `keys`, each recorded through `input`. Pauses keep the
+/// portable form of KeySource, so that their key is taken through ReadKey and
+/// recorded too (a Windows console's own "pause" would not hand it over).
 class RecordingKeys : public KeySource {
 public:
     RecordingKeys(KeySource& keys, RecordingInput& input) : keys_(keys), input_(input) {}
     int ReadKey(std::ostream& out) override;
     int ReadKeyShown(std::ostream& out, std::string& shown) override;
-    bool Pause(std::ostream& out) override;
 
 private:
     KeySource& keys_;

@@ -349,6 +349,10 @@ public:
 private:
     using Slots = NameSlots<NameType>;
 
+    // The blocks the vertex and arc records are allocated in.
+    SlotArena vertexSlots_{sizeof(Vertex)};
+    SlotArena edgeSlots_{sizeof(Arc)};
+
     // Private indexes over the lists, for names with slots. The records' link
     // fields are public, so the indexes are caches checked before use: the
     // by-name index answers only with a vertex of that name; a list's tail
@@ -358,10 +362,6 @@ private:
     // (Cached); an indexed arc must lead from the tail asked for to the head
     // asked for. Anything else falls back to the walk. Arcs linked into the
     // middle of a list by hand are not seen.
-
-    // The blocks the vertex and arc records are allocated in.
-    SlotArena vertexSlots_{sizeof(Vertex)};
-    SlotArena edgeSlots_{sizeof(Arc)};
     Vertex* byName_[Slots::kCount] = {};
     Arc* outTail_[Slots::kCount] = {}; // Last arc of the out-list, null when empty.
     Arc* outHead_[Slots::kCount] = {}; // FirstOut when outTail_ was recorded.

@@ -405,6 +405,10 @@ public:
 private:
     using Slots = NameSlots<NameType>;
 
+    // The blocks the vertex and edge records are allocated in.
+    SlotArena vertexSlots_{sizeof(Vertex)};
+    SlotArena edgeSlots_{sizeof(Edge)};
+
     // Private indexes over the lists, for names with slots. The records' link
     // fields are public, so the indexes are caches checked before use: the
     // by-name index answers only with a vertex of that name; the tail and the
@@ -413,10 +417,6 @@ private:
     // list still starts and ends at the edges seen last (Cached); an indexed
     // edge must join the two vertices asked for. Anything else falls back to
     // the walk. Edges linked into the middle of a list by hand are not seen.
-
-    // The blocks the vertex and edge records are allocated in.
-    SlotArena vertexSlots_{sizeof(Vertex)};
-    SlotArena edgeSlots_{sizeof(Edge)};
     Vertex* byName_[Slots::kCount] = {};
     Edge* tail_[Slots::kCount] = {}; // Last edge of the vertex's list, null when empty.
     Edge* head_[Slots::kCount] = {}; // The vertex's FirstEdge when tail_ was recorded.

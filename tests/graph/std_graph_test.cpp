@@ -1,7 +1,7 @@
 #include "graph/std_graph.h"
 
 #include "tests/graph/undirected_test_support.h"
-#include "tests/support/alloc_failure.h"
+#include "tests/support/fail_each_allocation.h"
 
 #include <gtest/gtest.h>
 
@@ -354,26 +354,8 @@ TEST_F(TriangleGraph, FailedAllocationThrowsAndLeavesTheGraphAsItWas) {
     AddVertices(twin, "ABD");
     InsertEdges(twin, {{'A', 'B', 1, 1}, {'A', 'D', 2, 1}, {'B', 'D', 3, 1}});
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        int failures = 0;
-        for (int i = 0; i < c.count; ++i) {
-            const std::string before = Describe(g);
-            const long outstanding = alloc_failure::Outstanding();
-            const ExceptionInfo thrown =
-                alloc_failure::ThrownWhenFailingAt(1, [&] { EXPECT_EQ(c.insert(g, i), 1); });
-            if (alloc_failure::Fired()) {
-                ++failures;
-                EXPECT_STREQ(thrown.Message, c.text) << i;
-                EXPECT_EQ(alloc_failure::Outstanding(), outstanding) << i;
-                EXPECT_EQ(Describe(g), before) << i;
-                EXPECT_EQ(c.insert(g, i), 1) << i;
-            } else {
-                EXPECT_STREQ(thrown.Message, "") << i;
-            }
-            EXPECT_EQ(c.insert(twin, i), 1) << i;
-            EXPECT_EQ(Describe(g), Describe(twin)) << i;
-        }
-        EXPECT_GT(failures, 0);
+        alloc_failure::ExpectFailedInsertionsChangeNothing(
+            g, twin, c.text, c.count, c.insert, [](const Graph& graph) { return Describe(graph); });
     }
 }
 

@@ -68,6 +68,37 @@ inline bool IsOverflowText(const std::string& text) {
            text.compare(text.size() - overflow.size(), overflow.size(), overflow) == 0;
 }
 
+/// For i = 0 .. count - 1, runs `insert(graph, i)` with its first allocation
+/// failing. An insertion that meets the failure must throw exactly \p text,
+/// leave nothing allocated and `describe(graph)` as it was, and succeed when
+/// retried; every insertion is made on \p twin without failures too, and
+/// the two must then be described alike. Expects at least one failure: the
+/// records' blocks fill up within \p count insertions.
+template <class Graph, class Insert, class Describe>
+void ExpectFailedInsertionsChangeNothing(Graph& graph, Graph& twin, const char* text, int count,
+                                         Insert insert, Describe describe) {
+    SCOPED_TRACE(text);
+    int failures = 0;
+    for (int i = 0; i < count; ++i) {
+        const std::string before = describe(graph);
+        const long outstanding = Outstanding();
+        const ExceptionInfo thrown =
+            ThrownWhenFailingAt(1, [&] { EXPECT_EQ(insert(graph, i), 1); });
+        if (Fired()) {
+            ++failures;
+            EXPECT_STREQ(thrown.Message, text) << i;
+            EXPECT_EQ(Outstanding(), outstanding) << i;
+            EXPECT_EQ(describe(graph), before) << i;
+            EXPECT_EQ(insert(graph, i), 1) << i;
+        } else {
+            EXPECT_STREQ(thrown.Message, "") << i;
+        }
+        EXPECT_EQ(insert(twin, i), 1) << i;
+        EXPECT_EQ(describe(graph), describe(twin)) << i;
+    }
+    EXPECT_GT(failures, 0);
+}
+
 } // namespace alloc_failure
 
 #endif
