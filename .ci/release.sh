@@ -56,7 +56,7 @@ warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l docs/quorin-demos.1 2>&1
 [ -z "$warnings" ] || fail "man warns about docs/quorin-demos.1:"$'\n'"$warnings"
 
 echo "== the release folder"
-# The release preset, as the README says: the web page (built already by
+# The release preset, as docs/release.md says: the web page (built already by
 # the web stage, so this is quick), the platform presets and the sums.
 cmake --workflow --preset release
 phase_done "building the release"

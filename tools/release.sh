@@ -8,7 +8,7 @@
 # workflow presets (a workflow is bound to one configure preset, so one per
 # platform); the web page must have been built before with
 # `cmake --workflow --preset web`. VERSION is project(VERSION) of CMakeLists.txt.
-# Needs the Debian packages listed in README.md (`.ci/release.sh` installs them).
+# Needs the Debian packages listed in docs/release.md (`.ci/release.sh` installs them).
 #
 # Usage: tools/release.sh [--with-web] [FOLDER]
 #   --with-web  build the web page first (cmake --workflow --preset web)
