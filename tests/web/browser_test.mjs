@@ -150,8 +150,8 @@ async function restart(page, { steps }) {
 }
 
 // The program's picture files of its newest demonstration, in the order it
-// wrote them, each with the edges it marks bold: [{file, bold}], edges named
-// by node identifier as in the SVG's titles.
+// wrote them, each with the edges it marks as the result (thick and solid):
+// [{file, bold}], edges named by node identifier as in the SVG's titles.
 async function newestPictureFiles(page) {
   const files = await page.evaluate((dir) => {
     const fs = window.quorin.session.module.FS;
@@ -176,14 +176,14 @@ async function newestPictureFiles(page) {
     .sort((a, b) => a.made - b.made)
     .map(({ file, text }) => ({
       file,
-      bold: [...text.matchAll(/^\s*(\S+) (--|->) (\S+) \[.*style=bold\]/gm)].map((m) => `${m[1]}${m[2]}${m[3]}`).sort(),
+      bold: [...text.matchAll(/^\s*(\S+) (--|->) (\S+) \[.*style=solid/gm)].map((m) => `${m[1]}${m[2]}${m[3]}`).sort(),
     }));
 }
 
 // What the picture pane shows: [{file, bold, dashed, ids}] per SVG, edges
 // named by node identifier (`ids`) and by the vertex names drawn in the
-// nodes (`bold`, `dashed`). Graphviz draws a bold edge with stroke-width="2"
-// and a dashed one with a stroke-dasharray.
+// nodes (`bold`, `dashed`). Graphviz draws a result edge (penwidth 4) with
+// stroke-width="4" and a dashed one with a stroke-dasharray.
 function shownPictures(page) {
   return page.$$eval('#picture-content > *', (items) =>
     items.map((item) => {
@@ -201,7 +201,7 @@ function shownPictures(page) {
         return {
           id,
           name: `${names.get(from)}${link}${names.get(to)}`,
-          bold: stroke.getAttribute('stroke-width') === '2',
+          bold: stroke.getAttribute('stroke-width') === '4',
           dashed: stroke.hasAttribute('stroke-dasharray'),
         };
       });
