@@ -41,8 +41,9 @@ const puppeteer = createRequire(path.join(options.modules, 'noop.js'))('puppetee
 // demonstrations in one session (the pane must follow each one).
 // `edits`: each line is typed with a wrong key erased by Backspace first, and
 // every "k" key press is an arrow key instead (several bytes, one key press).
-// At every pause the picture pane must show the newest demonstration's files
-// with the bold edges those files mark (checkPicture); `pictures` adds the
+// At every pause the picture pane must show the files that the program's
+// manifest names last, with the bold edges those files mark (checkPicture),
+// and nothing else; `pictures` adds the
 // edges, by vertex name, that the pane must show bold and dashed at the
 // first pause, one entry per picture in the order shown.
 const kruskalPictures = [{ file: '01-kruskal.dot', bold: ['P--Q', 'Q--R', 'R--S'], dashed: ['P--R'] }];
