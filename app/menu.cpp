@@ -1,6 +1,7 @@
 #include "app/menu.h"
 
 #include "app/console.h"
+#include "app/picture_folder.h"
 #include "app/screens.h"
 
 #include <ostream>
@@ -69,6 +70,10 @@ void RunMenuLoop(Console& console, const Options& options, PictureFolder* pictur
         default:
             DemoTraversal(console, options, pictures);
             break;
+        }
+        if (pictures != nullptr) {
+            // Listed before the pause, where a reader of the folder looks.
+            pictures->EndDemonstration();
         }
         out << "----------------------------" << std::endl;
         out << "Demo Finished" << std::endl;

@@ -1,5 +1,6 @@
 #include "app/picture_folder.h"
 
+#include "app/picture_manifest.h"
 #include "app/system_reason.h"
 
 #include <cerrno>
@@ -34,16 +35,33 @@ std::string PictureFolder::Prepare() {
 void PictureFolder::Save(const std::string& name, const DotPicture& picture) {
     char number[16];
     std::snprintf(number, sizeof number, "%02d", number_);
-    const std::string path = path_ + "/" + number + "-" + name + ".dot";
+    const std::string file_name = number + ("-" + name) + ".dot";
+    const std::string path = path_ + "/" + file_name;
     errno = 0;
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     if (file) {
         WriteDot(file, picture);
         file.flush();
     }
+    if (file) {
+        saved_.push_back(file_name);
+    }
     if (!file && !failed_) {
         failed_ = true;
         errors_ << "quorin-demos: cannot write " << path << ": " << LastSystemReason()
                 << "; the session goes on" << std::endl;
+    }
+}
+
+void PictureFolder::EndDemonstration() {
+    if (saved_.empty()) {
+        return;
+    }
+    const std::string reason = AppendToPictureManifest(path_, PictureManifestLine(number_, saved_));
+    saved_.clear();
+    if (!reason.empty() && !failed_) {
+        failed_ = true;
+        errors_ << "quorin-demos: cannot write " << path_ << "/" << kPictureManifestName << ": "
+                << reason << "; the session goes on" << std::endl;
     }
 }

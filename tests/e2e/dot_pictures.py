@@ -9,13 +9,17 @@ components and the vertices' notes. The screen output is byte for byte what
 it is without the option, with --steps too. A session with all 249 vertex
 names in every demonstration gives files whose words stop at 20 names. Every
 file written here is rendered with `dot -Tsvg`, without a word on standard
-error.
+error. The manifest, pictures.jsonl, lists each
+demonstration's files in the order written, one line per demonstration with
+pictures; a later session appends to it without changing a byte of what it
+held; a symbolic link in its place is refused and its target left as it is.
 
 Exits with status 77 (skipped) when Graphviz's `dot` is missing, unless CI is
 set, where it must be there.
 """
 import argparse
 import html
+import json
 import os
 import pathlib
 import re
@@ -119,6 +123,19 @@ EXPECTED = {
             clusters=[]),
     },
 }
+
+# The sessions of several demonstrations -> the manifest's lines, in order.
+MANIFESTS = {
+    "four_worked_examples_in_one_session": [
+        (1, ["01-kruskal.dot"]),
+        (2, ["02-dijkstra.dot"]),
+        (3, ["03-components.dot"]),
+        (4, ["04-traversal-dfs.dot", "04-traversal-bfs.dot"]),
+    ],
+    "empty_graph_on_every_screen": [],
+}
+
+MANIFEST = "pictures.jsonl"
 
 # The typed weights of each worked example's edges, for the labels.
 WEIGHTS = {
@@ -270,6 +287,71 @@ def check_file(case, file, text, want):
     return problems
 
 
+def manifest_text(lines):
+    """The manifest's bytes for [(number, files)]."""
+    return b"".join(json.dumps({"demonstration": number, "files": files},
+                               separators=(",", ":")).encode() + b"\n"
+                    for number, files in lines)
+
+
+def read_manifest(folder):
+    """The manifest's bytes in `folder`, or None where there is none."""
+    path = folder / MANIFEST
+    return path.read_bytes() if path.exists() else None
+
+
+def check_manifests(program, cases, work):
+    """The manifest across demonstrations and sessions; (checked, failures)."""
+    failures, checked = [], 0
+    for name, lines in MANIFESTS.items():
+        checked += 1
+        folder = work / ("manifest-" + name)
+        drawn = run(program, ["--dot", str(folder)], (cases / (name + ".in")).read_bytes())
+        want = manifest_text(lines) if lines else None
+        if drawn.returncode != 0 or drawn.stderr or read_manifest(folder) != want:
+            failures.append("%s: the manifest is %r, expected %r" % (name, read_manifest(folder), want))
+        listed = sorted(file for _, files in lines for file in files)
+        if sorted(p.name for p in folder.glob("*.dot")) != listed:
+            failures.append("%s: the folder's pictures are not the manifest's" % name)
+
+    # A second session into the same folder: what the manifest held stays
+    # byte for byte, and one line for the new demonstration follows, naming
+    # its file by its number.
+    checked += 1
+    folder = work / "manifest-four_worked_examples_in_one_session"
+    earlier = read_manifest(folder) or b""
+    again = run(program, ["--dot", str(folder)], (cases / "kruskal_worked_example.in").read_bytes())
+    now = read_manifest(folder) or b""
+    added = now[len(earlier):].split(b"\n")
+    if again.returncode != 0 or again.stderr or not now.startswith(earlier) or len(added) != 2 \
+            or added[1] != b"":
+        failures.append("a second session changed the manifest to %r" % now)
+    else:
+        line = json.loads(added[0])
+        number = line.get("demonstration")
+        if line != {"demonstration": number, "files": ["%02d-kruskal.dot" % number]} \
+                or not (folder / line["files"][0]).exists():
+            failures.append("a second session's line is %r" % added[0])
+
+    # A symbolic link in the manifest's place is not followed: its target
+    # stays as it was, one line says why, and the screen is the transcript.
+    checked += 1
+    folder = work / "manifest-symlink"
+    folder.mkdir()
+    victim = work / "someone-elses-file"
+    victim.write_bytes(b"precious\n")
+    (folder / MANIFEST).symlink_to(victim)
+    drawn = run(program, ["--dot", str(folder)], (cases / "kruskal_worked_example.in").read_bytes())
+    want_error = ("quorin-demos: cannot write %s: it is a symbolic link; the session goes on\n"
+                  % (folder / MANIFEST)).encode()
+    if drawn.returncode != 0 or drawn.stdout != (cases / "kruskal_worked_example.out").read_bytes() \
+            or drawn.stderr != want_error or victim.read_bytes() != b"precious\n" \
+            or not (folder / "01-kruskal.dot").exists():
+        failures.append("a symbolic link as the manifest: status %d, error %r, its target %r"
+                        % (drawn.returncode, drawn.stderr, victim.read_bytes()))
+    return checked, failures
+
+
 def render(dot, path):
     """Renders `path` with dot -Tsvg; the problem, or None. The SVG's title
     must be the graph's name."""
@@ -369,6 +451,10 @@ def main():
                 if written != sorted(files):
                     failures.append("%s: wrote %s" % (name, written))
                     continue
+                want_manifest = manifest_text([(1, list(files))])
+                if read_manifest(folder) != want_manifest:
+                    failures.append("%s %s: the manifest is %r, expected %r"
+                                    % (name, extra, read_manifest(folder), want_manifest))
                 for file, want in files.items():
                     checked += 1
                     failures += check_file(name, file, (folder / file).read_text(), want)
@@ -403,6 +489,10 @@ def main():
             failures.append("all names: wrote %s" % written)
         else:
             failures += check_all_names(names, folder)
+
+        more_checked, more_failures = check_manifests(args.program, args.cases, work)
+        checked += more_checked
+        failures += more_failures
 
         for path in sorted(work.rglob("*.dot")):
             checked += 1

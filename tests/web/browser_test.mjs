@@ -41,8 +41,9 @@ const puppeteer = createRequire(path.join(options.modules, 'noop.js'))('puppetee
 // demonstrations in one session (the pane must follow each one).
 // `edits`: each line is typed with a wrong key erased by Backspace first, and
 // every "k" key press is an arrow key instead (several bytes, one key press).
-// At every pause the picture pane must show the newest demonstration's files
-// with the bold edges those files mark (checkPicture); `pictures` adds the
+// At every pause the picture pane must show the files that the program's
+// manifest names last, with the bold edges those files mark (checkPicture),
+// and nothing else; `pictures` adds the
 // edges, by vertex name, that the pane must show bold and dashed at the
 // first pause, one entry per picture in the order shown.
 const kruskalPictures = [{ file: '01-kruskal.dot', bold: ['P--Q', 'Q--R', 'R--S'], dashed: ['P--R'] }];
@@ -71,6 +72,7 @@ const TESTS = [
   { name: 'traversal_worked_example_from_P_steps' },
   { name: 'scc_three_components_steps' },
   { name: 'keys as a person presses them', run: keysAsAPersonPressesThem },
+  { name: "the pane shows the files that the program's manifest names last", run: paneShowsTheManifestsFiles },
 ];
 
 // Where the step printers' lines start: the gutter.
@@ -149,35 +151,55 @@ async function restart(page, { steps }) {
   await page.waitForFunction(() => window.quorin.session.module !== null, { timeout: 15000 });
 }
 
-// The program's picture files of its newest demonstration, in the order it
-// wrote them, each with the edges it marks as the result (thick and solid):
-// [{file, bold}], edges named by node identifier as in the SVG's titles.
-async function newestPictureFiles(page) {
-  const files = await page.evaluate((dir) => {
-    const fs = window.quorin.session.module.FS;
-    let names = [];
+// Where the page starts the program's pictures (--dot) and their manifest.
+const PICTURE_DIR = '/dot';
+const MANIFEST = `${PICTURE_DIR}/pictures.jsonl`;
+
+// The manifest in the program's file system: its text, or null before any
+// demonstration has ended.
+function manifestText(page) {
+  return page.evaluate((manifest) => {
     try {
-      names = fs.readdir(dir);
+      return window.quorin.session.module.FS.readFile(manifest, { encoding: 'utf8' });
     } catch {
-      return [];
+      return null;
     }
-    return names
-      .filter((name) => name.endsWith('.dot'))
-      .map((name) => ({
-        file: name,
-        number: Number(name.split('-')[0]),
-        made: fs.stat(`${dir}/${name}`).ino,
-        text: fs.readFile(`${dir}/${name}`, { encoding: 'utf8' }),
-      }));
-  }, '/dot');
-  const newest = Math.max(...files.map((file) => file.number));
-  return files
-    .filter((file) => file.number === newest)
-    .sort((a, b) => a.made - b.made)
-    .map(({ file, text }) => ({
-      file,
-      bold: [...text.matchAll(/^\s*(\S+) (--|->) (\S+) \[.*style=solid/gm)].map((m) => `${m[1]}${m[2]}${m[3]}`).sort(),
-    }));
+  }, MANIFEST);
+}
+
+// The files of the newest demonstration as the program's manifest lists them
+// (its last line), in the order it wrote them, each with the edges it marks
+// bold: [{file, bold}], edges named by node identifier as in the SVG's
+// titles; [] before any demonstration has ended. In one run of the page's
+// program the manifest must list demonstrations 1, 2, ... one line each,
+// their files named by their number.
+async function newestPictureFiles(page) {
+  const text = await manifestText(page);
+  if (text === null) {
+    return [];
+  }
+  if (!text.endsWith('\n')) {
+    throw new Error(`the manifest does not end with a whole line: ${JSON.stringify(text)}`);
+  }
+  const lines = text.slice(0, -1).split('\n').map((line) => JSON.parse(line));
+  lines.forEach((line, i) => {
+    const number = String(i + 1).padStart(2, '0');
+    if (line.demonstration !== i + 1 || !line.files.every((file) => file.startsWith(`${number}-`))) {
+      throw new Error(`line ${i + 1} of the manifest is ${JSON.stringify(line)}`);
+    }
+  });
+  const files = await page.evaluate(
+    (dir, names) => {
+      const fs = window.quorin.session.module.FS;
+      return names.map((file) => ({ file, text: fs.readFile(`${dir}/${file}`, { encoding: 'utf8' }) }));
+    },
+    PICTURE_DIR,
+    lines[lines.length - 1].files,
+  );
+  return files.map(({ file, text }) => ({
+    file,
+    bold: [...text.matchAll(/^\s*(\S+) (--|->) (\S+) \[.*style=solid/gm)].map((m) => `${m[1]}${m[2]}${m[3]}`).sort(),
+  }));
 }
 
 // What the picture pane shows: [{file, bold, dashed, ids}] per SVG, edges
@@ -217,26 +239,30 @@ function shownPictures(page) {
   );
 }
 
-// At a pause after a demonstration: the pane must show the pictures of the
-// newest demonstration, in the order the program wrote them, with the edges
-// the files mark bold drawn bold and every other edge dashed; and, where
-// given, the expected edges by vertex name.
+// At a pause after a demonstration: the pane must show exactly the pictures
+// that the manifest names for the newest demonstration, in the order the
+// program wrote them, with the edges the files mark bold drawn bold and every
+// other edge dashed; and, where given, the expected edges by vertex name.
+// Before any demonstration has listed pictures, it shows none.
 async function checkPicture(page, expected) {
   const files = await newestPictureFiles(page);
-  if (files.length === 0) {
-    return;
-  }
-  const want = JSON.stringify(files.map((file) => file.file));
+  // What the pane holds, each item by its file or, for a message, its class.
+  const want = JSON.stringify(files.length > 0 ? files.map((file) => file.file) : ['(hint)']);
   try {
     await page.waitForFunction(
       (names) =>
-        JSON.stringify([...document.querySelectorAll('#picture-content > *')].map((item) => item.dataset.source)) ===
+        JSON.stringify(
+          [...document.querySelectorAll('#picture-content > *')].map((item) => item.dataset.source ?? `(${item.className})`),
+        ) ===
         names,
       { timeout: 15000, polling: 20 },
       want,
     );
   } catch {
     throw new Error(`the picture pane shows ${JSON.stringify(await shownPictures(page))}, expected ${want}`);
+  }
+  if (files.length === 0) {
+    return;
   }
   const shown = await shownPictures(page);
   shown.forEach((picture, i) => {
@@ -435,6 +461,43 @@ async function keysAsAPersonPressesThem(page) {
   await expectEnd(page, 0, `${MENU}Load Demo Num:`, 'the menu after "Start again"');
 }
 
+// The pane draws exactly the files that the program's manifest names last,
+// whatever else the folder holds: a stray picture with a higher number, which
+// a guess from the folder's names would take, is never drawn; a demonstration
+// without pictures (an empty graph) leaves the pane as it was, and before the
+// first picture it shows its hint; the traversal's two files follow in the
+// order written. typeSession checks the pane at every pause.
+async function paneShowsTheManifestsFiles(page) {
+  const session = [
+    ...['1', '#', 'k'],
+    ...['2', 'PQRS#', 'P,Q,1 Q,R,1 P,R,1 R,S,2 #', 'k'],
+    ...['2', '#', 'k'],
+    ...['4', 'PQRST#', 'P,Q,1 P,R,1 Q,S,1 R,S,1 S,P,1 T,P,1 #', 'P', 'k'],
+    ...['0', 'k', ''],
+  ].join('\n');
+  await restart(page, { steps: false });
+  await page.evaluate(
+    (dir) => window.quorin.session.module.FS.writeFile(`${dir}/99-kruskal.dot`, 'graph { stray }\n'),
+    PICTURE_DIR,
+  );
+  const { status, rest } = await typeSession(page, {}, session);
+  if (status !== 0 || rest.trim() !== '') {
+    throw new Error(`the program ended with status ${status} before taking ${JSON.stringify(rest)}`);
+  }
+  const manifest = await manifestText(page);
+  const want =
+    '{"demonstration":1,"files":["01-kruskal.dot"]}\n' +
+    '{"demonstration":2,"files":["02-traversal-dfs.dot","02-traversal-bfs.dot"]}\n';
+  if (manifest !== want) {
+    throw new Error(`the manifest is ${JSON.stringify(manifest)}, expected ${JSON.stringify(want)}`);
+  }
+  // Once the program has ended, the pane still shows the traversal.
+  await checkPicture(page, [
+    { file: '02-traversal-dfs.dot', ...traversalTree },
+    { file: '02-traversal-bfs.dot', ...traversalTree },
+  ]);
+}
+
 async function runTest(page, test) {
   if (test.run !== undefined) {
     await test.run(page);
@@ -453,7 +516,7 @@ async function runTest(page, test) {
   }
   await restart(page, { steps });
   const args = await page.evaluate(() => window.quorin.session.args);
-  const wantArgs = [...caseArgs, '--dot', '/dot'];
+  const wantArgs = [...caseArgs, '--dot', PICTURE_DIR];
   if (JSON.stringify(args) !== JSON.stringify(wantArgs)) {
     throw new Error(`the program was started with ${JSON.stringify(args)}, expected ${JSON.stringify(wantArgs)}`);
   }
