@@ -92,20 +92,6 @@ int KeySource::ReadKeyShown(std::ostream& out, std::string& shown) {
     return key;
 }
 
-std::string TerminalEcho(const std::string& key) {
-    std::string shown;
-    for (char c : key) {
-        const unsigned char byte = static_cast<unsigned char>(c);
-        if ((byte < 0x20 && byte != '\r' && byte != '\t') || byte == 0x7f) {
-            shown += '^';
-            shown += static_cast<char>(byte ^ 0x40);
-        } else {
-            shown += c;
-        }
-    }
-    return shown;
-}
-
 int StreamKeys::ReadKey(std::ostream& out) {
     ShowPromptIfInputMustWait(in_, out);
     char c;

@@ -7,6 +7,8 @@
 #ifndef QUORIN_APP_CONSOLE_H
 #define QUORIN_APP_CONSOLE_H
 
+#include "app/key_bytes.h"
+
 #include <iosfwd>
 #include <string>
 
@@ -49,14 +51,6 @@ public:
 private:
     std::istream& in_;
 };
-
-/// The text that echoes a key press read from a terminal, given the key's
-/// bytes: a printable or multi-byte character as it is, Enter (a carriage
-/// return) and Tab as they are, and every other control byte in caret
-/// notation (^S, or ^[ for the start of an escape sequence), as a terminal
-/// echoes them in line mode, so that the echo never moves the cursor
-/// backwards or changes the terminal's state.
-std::string TerminalEcho(const std::string& key);
 
 class Console {
 public:

@@ -118,8 +118,7 @@ std::streambuf* TerminalKeys::Lines() {
 }
 
 void ClearTerminal(std::ostream& out) {
-    // Home, clear the screen, clear the scroll-back, as on a POSIX terminal.
-    out << "\x1b[H\x1b[2J\x1b[3J" << std::flush;
+    out << kClearTerminal << std::flush;
 }
 
 } // namespace console_platform
