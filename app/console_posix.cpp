@@ -303,18 +303,11 @@ std::streambuf* TerminalKeys::Lines() {
     return input_.get();
 }
 
-int TerminalKeys::ReadKey(std::ostream& out) {
-    std::string shown;
-    return ReadKeyShown(out, shown);
-}
-
-int TerminalKeys::ReadKeyShown(std::ostream& out, std::string& shown) {
+KeyPress TerminalKeys::ReadKey(std::ostream& out) {
     std::string& typed_ahead = input_->typed_ahead;
     if (!typed_ahead.empty()) {
         out.flush();
-        KeyPress press = TakeKeyPress(typed_ahead);
-        shown = press.shown;
-        return press.key;
+        return TakeKeyPress(typed_ahead);
     }
     RawModeScope mode;
     // The prompt before a key read has no line end. Showing it only once the
@@ -323,7 +316,7 @@ int TerminalKeys::ReadKeyShown(std::ostream& out, std::string& shown) {
     out.flush();
     const int key = ReadByte();
     if (key < 0) {
-        return -1;
+        return {};
     }
     typed_ahead.assign(1, static_cast<char>(key));
     if (mode.Active()) {
@@ -339,13 +332,7 @@ int TerminalKeys::ReadKeyShown(std::ostream& out, std::string& shown) {
             TakeWaitingBytes(typed_ahead, mode);
         }
     }
-    KeyPress press = TakeKeyPress(typed_ahead);
-    shown = press.shown;
-    return press.key;
-}
-
-bool TerminalKeys::Pause(std::ostream& out) {
-    return KeySource::Pause(out);
+    return TakeKeyPress(typed_ahead);
 }
 
 void ClearTerminal(std::ostream& out) {

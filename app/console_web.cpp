@@ -19,6 +19,7 @@
 #include <ostream>
 #include <streambuf>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -90,27 +91,17 @@ TerminalKeys::TerminalKeys() : input_(new Input) {}
 
 TerminalKeys::~TerminalKeys() = default;
 
-int TerminalKeys::ReadKey(std::ostream& out) {
-    std::string shown;
-    return ReadKeyShown(out, shown);
-}
-
 // The key is its first byte; the whole key is shown, as a terminal's key read
 // shows an arrow key or a character of several bytes.
-int TerminalKeys::ReadKeyShown(std::ostream& out, std::string& shown) {
+KeyPress TerminalKeys::ReadKey(std::ostream& out) {
     out.flush();
     char bytes[32];
     const int count = AwaitPageKey(bytes, sizeof(bytes));
     if (count <= 0) {
-        shown.clear();
-        return -1;
+        return {};
     }
-    shown = TerminalEcho(std::string(bytes, static_cast<std::size_t>(count)));
-    return static_cast<unsigned char>(bytes[0]);
-}
-
-bool TerminalKeys::Pause(std::ostream& out) {
-    return KeySource::Pause(out);
+    return {static_cast<unsigned char>(bytes[0]),
+            TerminalEcho(std::string_view(bytes, static_cast<std::size_t>(count)))};
 }
 
 std::streambuf* TerminalKeys::Lines() {
