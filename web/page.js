@@ -197,10 +197,6 @@ async function start() {
     input: null,
   };
   owner.input = new ProgramInput({
-    echo: (text) => {
-      flushOutput();
-      terminal.write(text);
-    },
     onWait: () => {
       flushOutput();
       showNewestPicture(owner);
