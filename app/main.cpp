@@ -121,7 +121,9 @@ int main(int argc, char** argv) {
     if (replaying) {
         keys = &replay_keys;
     }
-    Console console(in, std::cout, *keys, console_platform::OutputIsTerminal());
+    Console console(in, std::cout, *keys,
+                    console_platform::OutputIsTerminal() ? &console_platform::ClearTerminal
+                                                         : nullptr);
 
     // An error that reaches the top (memory exhausted while a graph is typed
     // in, for one) ends the program: what was written so far is shown, the

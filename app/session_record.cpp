@@ -60,18 +60,13 @@ int RecordingInput::sync() {
     return 0;
 }
 
-int RecordingKeys::ReadKey(std::ostream& out) {
-    std::string shown;
-    return ReadKeyShown(out, shown);
-}
-
-int RecordingKeys::ReadKeyShown(std::ostream& out, std::string& shown) {
+KeyPress RecordingKeys::ReadKey(std::ostream& out) {
     input_.RecordTaken();
-    const int key = keys_.ReadKeyShown(out, shown);
-    if (key >= 0) {
-        input_.RecordKey(key);
+    KeyPress press = keys_.ReadKey(out);
+    if (press.key >= 0) {
+        input_.RecordKey(press.key);
     }
-    return key;
+    return press;
 }
 
 void ReplayInput::NoteFileEnd() {
@@ -164,23 +159,17 @@ std::streamsize ReplayInput::showmanyc() {
     return file_ != nullptr ? 0 : rest_.in_avail();
 }
 
-int ReplayKeys::ReadKey(std::ostream& out) {
-    std::string shown;
-    return ReadKeyShown(out, shown);
-}
-
-int ReplayKeys::ReadKeyShown(std::ostream& out, std::string& shown) {
+KeyPress ReplayKeys::ReadKey(std::ostream& out) {
     if (input_.Replaying()) {
         const int key = input_.TakeKey();
         if (key >= 0) {
             if (recording_ != nullptr) {
                 recording_->RecordKey(key);
             }
-            shown.assign(1, static_cast<char>(key));
-            return key;
+            return {key, std::string(1, static_cast<char>(key))};
         }
     }
-    return rest_.ReadKeyShown(out, shown);
+    return rest_.ReadKey(out);
 }
 
 bool ReplayKeys::Pause(std::ostream& out) {

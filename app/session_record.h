@@ -70,8 +70,7 @@ private:
 class RecordingKeys : public KeySource {
 public:
     RecordingKeys(KeySource& keys, RecordingInput& input) : keys_(keys), input_(input) {}
-    int ReadKey(std::ostream& out) override;
-    int ReadKeyShown(std::ostream& out, std::string& shown) override;
+    KeyPress ReadKey(std::ostream& out) override;
 
 private:
     KeySource& keys_;
@@ -120,8 +119,7 @@ class ReplayKeys : public KeySource {
 public:
     ReplayKeys(ReplayInput& input, KeySource& rest, RecordingInput* recording = nullptr)
         : input_(input), rest_(rest), recording_(recording) {}
-    int ReadKey(std::ostream& out) override;
-    int ReadKeyShown(std::ostream& out, std::string& shown) override;
+    KeyPress ReadKey(std::ostream& out) override;
     bool Pause(std::ostream& out) override;
 
 private:

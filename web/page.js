@@ -1,5 +1,5 @@
 // The page around the program, put together from its parts:
-//   terminal_view.js   the terminal emulator: output, echo, what is typed;
+//   terminal_view.js   the terminal emulator: output, what is typed;
 //   keyboard.js        the program's key and line reads (terminal_input.js);
 //   switches.js        the switches and the command line they make;
 //   program.js         loading the program and running its main;

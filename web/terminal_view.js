@@ -1,5 +1,5 @@
 // The terminal the page plays for the program: an xterm.js emulator that
-// fills its box, shows the program's output and echo, and reports what is
+// fills its box, shows the program's output (its echo included), and reports what is
 // typed in it.
 import { Terminal } from './vendor/xterm.js';
 
@@ -44,12 +44,6 @@ export class TerminalView {
       this.terminal.write(Uint8Array.from(this.pending));
       this.pending = [];
     }
-  }
-
-  /** Writes the echo of typed keys, after the output that came before it. */
-  echo(text) {
-    this.flush();
-    this.terminal.write(text);
   }
 
   /** Empties the emulator for a new program, dropping output not yet written. */

@@ -407,7 +407,7 @@ async function withControl(page, key) {
 // a terminal shows for each: Enter, a character of two bytes, a control key
 // and an arrow key at the menu, shown whole and answered as invalid; text
 // typed ahead of the menu key, shown on the first line read and edited with
-// Backspace; the pause, the farewell, and "Start again".
+// Ctrl-W and Backspace; the pause, the farewell, and "Start again".
 async function keysAsAPersonPressesThem(page) {
   await restart(page, { steps: false });
   let wait = await expectEnd(page, 0, 'Load Demo Num:', 'the menu');
@@ -430,9 +430,13 @@ async function keysAsAPersonPressesThem(page) {
   if (wait.state !== 'line') {
     throw new Error(`the program waits for ${wait.state} after the typed-ahead keys`);
   }
+  // Ctrl-W erases the word before the cursor, Backspace a character.
+  await page.keyboard.type(' XY');
+  await withControl(page, 'w');
+  await page.keyboard.press('Backspace');
   await page.keyboard.press('Backspace');
   await page.keyboard.press('Enter');
-  wait = await expectEnd(page, wait.waits, 'Vertex #0:AB\nVertex #1:Vertex #2:', 'Backspace and Enter');
+  wait = await expectEnd(page, wait.waits, 'Vertex #0:AB\nVertex #1:Vertex #2:', 'Ctrl-W, Backspace and Enter');
   await page.keyboard.type('#');
   await page.keyboard.press('Enter');
   wait = await expectEnd(page, wait.waits, 'A,B,1<Enter>\nB,C,2<Enter>\n#<Enter>\nEdge #0:', 'the edge dialog');
