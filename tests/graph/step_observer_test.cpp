@@ -5,6 +5,7 @@
 #include "tests/graph/undirected_test_support.h"
 
 #include "graph/step_observer.h"
+#include "tests/graph/step_recorders.h"
 #include "tests/support/stream_capture.h"
 
 #include <gtest/gtest.h>
@@ -16,102 +17,7 @@ namespace {
 
 using undirected_test::Fill;
 using undirected_test::TypedEdge;
-using Events = std::vector<std::string>;
-
-std::string ArcText(const StdVector<char, int>& arc) {
-    return std::string{arc.TailVex->Data, arc.HeadVex->Data};
-}
-
-std::string EdgeText(const StdEdge<char, int>& edge) {
-    return std::string{edge.IVex->Data, edge.JVex->Data} + "=" + std::to_string(edge.Weight);
-}
-
-// Writes every event as a short word: "visit P by TP", "push PQ", "done".
-class TraversalRecorder : public TraversalObserver<char, int> {
-public:
-    Events events;
-
-    void DiscoverVertex(const Vertex& v, const Arc* arc, unsigned int tree) override {
-        events.push_back(
-            std::string("visit ") + v.Data +
-            (arc == nullptr ? " root#" + std::to_string(tree) : " by " + ArcText(*arc)));
-    }
-    void PassArc(const Arc& arc) override { events.push_back("pass " + ArcText(arc)); }
-    void PushArc(const Arc& arc) override { events.push_back("push " + ArcText(arc)); }
-    void PopArc(const Arc& arc) override { events.push_back("pop " + ArcText(arc)); }
-    void EnQueue(const Vertex& v) override { events.push_back(std::string("enqueue ") + v.Data); }
-    void DeQueue(const Vertex& v) override { events.push_back(std::string("dequeue ") + v.Data); }
-    void StepDone() override { events.push_back("done"); }
-};
-
-class ComponentsRecorder : public ComponentsObserver<char, int> {
-public:
-    Events events;
-
-    void Visit(const Vertex& v) override { events.push_back(std::string("visit ") + v.Data); }
-    void Finish(const Vertex& v) override { events.push_back(std::string("finish ") + v.Data); }
-    void TreeRoot(const Vertex& v) override { events.push_back(std::string("root ") + v.Data); }
-    void TreeReach(const Vertex& v, const Arc& arc) override {
-        events.push_back(std::string("reach ") + v.Data + " by " + ArcText(arc));
-    }
-    void Component(unsigned int number) override {
-        events.push_back("component " + std::to_string(number));
-    }
-};
-
-class KruskalRecorder : public KruskalObserver<char, int> {
-public:
-    Events events;
-
-    void Gathered(const Edge* const* edges, unsigned int count) override {
-        events.push_back("gathered" + List(edges, count));
-    }
-    void Sorted(const Edge* const* edges, unsigned int count) override {
-        events.push_back("sorted" + List(edges, count));
-    }
-    void TakeEdge(const Edge& e, unsigned int a, unsigned int b) override {
-        events.push_back("take " + EdgeText(e) + " " + std::to_string(a) + "/" + std::to_string(b));
-    }
-    void SkipEdge(const Edge& e, unsigned int a, unsigned int b) override {
-        events.push_back("skip " + EdgeText(e) + " " + std::to_string(a) + "/" + std::to_string(b));
-    }
-    void TreeComplete(int taken, int vertices) override {
-        events.push_back("complete " + std::to_string(taken) + "/" + std::to_string(vertices));
-    }
-    void EdgesExhausted(int taken, int vertices) override {
-        events.push_back("exhausted " + std::to_string(taken) + "/" + std::to_string(vertices));
-    }
-
-private:
-    static std::string List(const Edge* const* edges, unsigned int count) {
-        std::string text;
-        for (unsigned int i = 0; i < count; ++i) {
-            text += " " + EdgeText(*edges[i]);
-        }
-        return text;
-    }
-};
-
-class DijkstraRecorder : public DijkstraObserver<char, int> {
-public:
-    Events events;
-
-    void Improve(const Vertex& v, const int* old, int distance, const Vertex& through) override {
-        events.push_back(std::string("improve ") + v.Data + " " +
-                         (old != nullptr ? std::to_string(*old) : "-") + " " +
-                         std::to_string(distance) + " " + through.Data);
-    }
-    void RoundBegins() override { events.push_back("round"); }
-    void OpenVertex(const Vertex& v, const int* distance) override {
-        events.push_back(std::string("open ") + v.Data + " " +
-                         (distance != nullptr ? std::to_string(*distance) : "-"));
-    }
-    void Settle(const Vertex& v, int distance) override {
-        events.push_back(std::string("settle ") + v.Data + " " + std::to_string(distance));
-    }
-    void Unreachable() override { events.push_back("unreachable"); }
-    void AllSettled() override { events.push_back("all settled"); }
-};
+using namespace step_recorders;
 
 // The traversals' worked example: P, Q, R, S, T; P->Q, P->R, Q->S, R->S,
 // S->P, T->P.
