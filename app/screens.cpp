@@ -90,7 +90,7 @@ void DemoKruskal(Console& console, const ScreenSettings& settings) {
         return;
     }
     out << "Build MST..." << std::endl;
-    auto printer = MadeIf<KruskalPrinter>(settings.steps, out);
+    auto printer = MadeIf<KruskalPrinter>(settings.steps, out, graph);
     KruskalTee<char, int> watchers(Pointer(printer));
     graph.GetMiniSpanningTree(tree, out, watchers.Route());
     if (settings.pictures != nullptr) {
@@ -111,7 +111,7 @@ void DemoDijkstra(Console& console, const ScreenSettings& settings) {
     }
     const char start = AskStartVertex(console, graph);
     out << "Building mini path.." << std::endl;
-    auto printer = MadeIf<DijkstraPrinter>(settings.steps, out);
+    auto printer = MadeIf<DijkstraPrinter>(settings.steps, out, graph);
     DijkstraTee<char, int> watchers(Pointer(printer));
     graph.GetMiniPathTree(start, distances, path_tree, watchers.Route());
 

@@ -109,6 +109,7 @@ public:
     void TreeReach(const Vertex& vertex, const Arc& arc) override {
         targets_.Forward(&Observer::TreeReach, vertex, arc);
     }
+    void TreePass(const Arc& arc) override { targets_.Forward(&Observer::TreePass, arc); }
     void Component(unsigned int number) override { targets_.Forward(&Observer::Component, number); }
 
 private:
@@ -142,6 +143,9 @@ public:
     void SkipEdge(const Edge& edge, unsigned int first, unsigned int second) override {
         targets_.Forward(&Observer::SkipEdge, edge, first, second);
     }
+    void Merge(unsigned int joining, unsigned int kept) override {
+        targets_.Forward(&Observer::Merge, joining, kept);
+    }
     void TreeComplete(int taken, int vertices) override {
         targets_.Forward(&Observer::TreeComplete, taken, vertices);
     }
@@ -159,6 +163,7 @@ class DijkstraTee : public DijkstraObserver<NameType, WeightType> {
 public:
     /// The kind of observer the tee is and hands events to.
     using Observer = DijkstraObserver<NameType, WeightType>;
+    using typename Observer::Relaxation;
     using typename Observer::Vertex;
 
     /// A tee over \p observers (pointers; null ones are left out).
@@ -168,9 +173,11 @@ public:
     /// The observer to run the algorithm with (see TeeTargets::Route).
     Observer& Route() { return targets_.Route(*this); }
 
-    void Improve(const Vertex& vertex, const WeightType* old, WeightType distance,
-                 const Vertex& through) override {
-        targets_.Forward(&Observer::Improve, vertex, old, distance, through);
+    void Improve(const Relaxation& step, const WeightType* old) override {
+        targets_.Forward(&Observer::Improve, step, old);
+    }
+    void Keep(const Relaxation& step, WeightType current) override {
+        targets_.Forward(&Observer::Keep, step, current);
     }
     void RoundBegins() override { targets_.Forward(&Observer::RoundBegins); }
     void OpenVertex(const Vertex& vertex, const WeightType* distance) override {

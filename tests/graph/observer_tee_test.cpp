@@ -69,7 +69,7 @@ TEST(ObserverTee, ComponentsTeeForwardsEveryEvent) {
             OutputCapture cap;
             g.GetStronglyConnectedGraphs(cap.Out(), observer);
         });
-    ExpectKinds(events, {"visit", "finish", "root", "reach", "component"});
+    ExpectKinds(events, {"visit", "finish", "root", "reach", "pass", "component"});
 }
 
 TEST(ObserverTee, KruskalTeeForwardsEveryEvent) {
@@ -87,16 +87,17 @@ TEST(ObserverTee, KruskalTeeForwardsEveryEvent) {
             });
         all.insert(all.end(), events.begin(), events.end());
     }
-    ExpectKinds(all, {"gathered", "sorted", "take", "skip", "complete", "exhausted"});
+    ExpectKinds(all, {"gathered", "sorted", "take", "skip", "merge", "complete", "exhausted"});
 }
 
 TEST(ObserverTee, DijkstraTeeForwardsEveryEvent) {
     Events all;
-    // Without D every vertex is settled; with D, D is never reached.
+    // Without D every vertex is settled; with D, D is never reached. Through
+    // R, Q's sum equals its distance, which it keeps.
     for (const char* vertices : {"PQR", "PQRD"}) {
         const char start = 'P';
         undirected_test::Graph g;
-        undirected_test::Fill(g, vertices, {{'P', 'Q', 4}, {'P', 'R', 1}, {'R', 'Q', 2}});
+        undirected_test::Fill(g, vertices, {{'P', 'Q', 4}, {'P', 'R', 1}, {'R', 'Q', 3}});
         const Events events = ExpectEveryEventForwarded<DijkstraRecorder, DijkstraTee<char, int>>(
             [&](DijkstraObserver<char, int>& observer) {
                 undirected_test::Graph distances;
@@ -105,7 +106,7 @@ TEST(ObserverTee, DijkstraTeeForwardsEveryEvent) {
             });
         all.insert(all.end(), events.begin(), events.end());
     }
-    ExpectKinds(all, {"improve", "round", "open", "settle", "unreachable", "all settled"});
+    ExpectKinds(all, {"improve", "keep", "round", "open", "settle", "unreachable", "all settled"});
 }
 
 // Writes "<tag> sorted" and "<tag> stop" into a log shared with others.

@@ -50,6 +50,7 @@ public:
     void TreeReach(const Vertex& v, const Arc& arc) override {
         events.push_back(std::string("reach ") + v.Data + " by " + ArcText(arc));
     }
+    void TreePass(const Arc& arc) override { events.push_back("pass " + ArcText(arc)); }
     void Component(unsigned int number) override {
         events.push_back("component " + std::to_string(number));
     }
@@ -70,6 +71,9 @@ public:
     }
     void SkipEdge(const Edge& e, unsigned int a, unsigned int b) override {
         events.push_back("skip " + EdgeText(e) + " " + std::to_string(a) + "/" + std::to_string(b));
+    }
+    void Merge(unsigned int joining, unsigned int kept) override {
+        events.push_back("merge " + std::to_string(joining) + " into " + std::to_string(kept));
     }
     void TreeComplete(int taken, int vertices) override {
         events.push_back("complete " + std::to_string(taken) + "/" + std::to_string(vertices));
@@ -92,10 +96,15 @@ class DijkstraRecorder : public DijkstraObserver<char, int> {
 public:
     Events events;
 
-    void Improve(const Vertex& v, const int* old, int distance, const Vertex& through) override {
-        events.push_back(std::string("improve ") + v.Data + " " +
-                         (old != nullptr ? std::to_string(*old) : "-") + " " +
-                         std::to_string(distance) + " " + through.Data);
+    // "improve Q 4 3 R 1+2": Q's distance 4 becomes 3 through R, at 1, over
+    // an edge of weight 2; "keep S 4 10 T 3+7": the sum 10 keeps S at 4.
+    void Improve(const Relaxation& step, const int* old) override {
+        events.push_back(std::string("improve ") + step.vertex.Data + " " +
+                         (old != nullptr ? std::to_string(*old) : "-") + " " + Step(step));
+    }
+    void Keep(const Relaxation& step, int current) override {
+        events.push_back(std::string("keep ") + step.vertex.Data + " " + std::to_string(current) +
+                         " " + Step(step));
     }
     void RoundBegins() override { events.push_back("round"); }
     void OpenVertex(const Vertex& v, const int* distance) override {
@@ -107,6 +116,12 @@ public:
     }
     void Unreachable() override { events.push_back("unreachable"); }
     void AllSettled() override { events.push_back("all settled"); }
+
+private:
+    static std::string Step(const Relaxation& step) {
+        return std::to_string(step.sum) + " " + step.through.Data + " " +
+               std::to_string(step.base) + "+" + std::to_string(step.weight);
+    }
 };
 
 } // namespace step_recorders
