@@ -124,13 +124,14 @@ int main(int argc, char** argv) {
     Console console(in, std::cout, *keys,
                     console_platform::OutputIsTerminal() ? &console_platform::ClearTerminal
                                                          : nullptr);
+    const ScreenSettings settings{options.steps, pictures.get()};
 
     // An error that reaches the top (memory exhausted while a graph is typed
     // in, for one) ends the program: what was written so far is shown, the
     // error goes to standard error as one line, and the status is 1. The key
     // reads have put the terminal's settings back by the time it gets here.
     try {
-        return RunProgram(console, options, pictures.get());
+        return RunProgram(console, settings);
     } catch (const ExceptionInfo& error) {
         std::cout.flush();
         std::cerr << "quorin-demos: " << error.Message << std::endl;

@@ -37,7 +37,7 @@ void ShowFarewell(Console& console) {
     }
 }
 
-void RunMenuLoop(Console& console, const Options& options, PictureFolder* pictures) {
+void RunMenuLoop(Console& console, const ScreenSettings& settings) {
     std::ostream& out = console.Out();
     for (;;) {
         console.ClearScreen();
@@ -59,16 +59,16 @@ void RunMenuLoop(Console& console, const Options& options, PictureFolder* pictur
             ShowFarewell(console);
             return;
         case '1':
-            DemoStronglyConnected(console, options, pictures);
+            DemoStronglyConnected(console, settings);
             break;
         case '2':
-            DemoKruskal(console, options, pictures);
+            DemoKruskal(console, settings);
             break;
         case '3':
-            DemoDijkstra(console, options, pictures);
+            DemoDijkstra(console, settings);
             break;
         default:
-            DemoTraversal(console, options, pictures);
+            DemoTraversal(console, settings);
             break;
         }
         if (pictures != nullptr) {
@@ -83,9 +83,9 @@ void RunMenuLoop(Console& console, const Options& options, PictureFolder* pictur
 
 } // namespace
 
-int RunProgram(Console& console, const Options& options, PictureFolder* pictures) {
+int RunProgram(Console& console, const ScreenSettings& settings) {
     try {
-        RunMenuLoop(console, options, pictures);
+        RunMenuLoop(console, settings);
     } catch (const EndOfInput&) {
         console.Out() << '\n' << std::flush;
     }

@@ -2,7 +2,8 @@
 """Checks --record and --replay, and how the options that name files and
 folders report problems:
 - every transcript's session recorded with --record shows the transcript
-  unchanged, and the recording piped back in gives the transcript again;
+  unchanged, and the recording piped back in gives the transcript again (for
+  the transcripts of --steps, with --steps on both runs);
 - a prepared graph replayed with --replay and then continued from piped input
   gives sessions/NAME.out exactly (NAME.txt replayed, NAME.rest piped);
 - a file or folder that cannot be read, written or made is named on standard
@@ -33,7 +34,9 @@ def main():
     with tempfile.TemporaryDirectory() as work:
         work = pathlib.Path(work)
         for case in sorted(args.cases.glob("*.in")):
-            if case.with_suffix(".args").exists():
+            args_file = case.with_suffix(".args")
+            options = args_file.read_text().split() if args_file.exists() else []
+            if options not in ([], ["--steps"]):
                 continue
             name = case.stem
             expected = case.with_suffix(".out").read_bytes()
@@ -41,11 +44,11 @@ def main():
             status = int(status_file.read_text()) if status_file.exists() else 0
             recording = work / (name + ".rec")
             checked += 1
-            recorded = run(program, ["--record", str(recording)], case.read_bytes())
+            recorded = run(program, options + ["--record", str(recording)], case.read_bytes())
             if recorded.stdout != expected or recorded.returncode != status:
                 failures.append("%s: recording changed the session" % name)
                 continue
-            replayed = run(program, [], recording.read_bytes())
+            replayed = run(program, options, recording.read_bytes())
             if replayed.stdout != expected or replayed.returncode != status:
                 failures.append("%s: the recording does not replay the session" % name)
 

@@ -36,7 +36,8 @@ const cases = path.join(root, 'tests/e2e/cases');
 const puppeteer = createRequire(path.join(options.modules, 'noop.js'))('puppeteer-core');
 
 // Each demonstration's worked example, with and without steps (a case's
-// NAME.args holds the program's switches), the menu's answer to other keys,
+// NAME.args holds the program's switches), two small graphs whose step lines
+// wrap and pass over an arc, the menu's answer to other keys,
 // input ended with Ctrl-D in the middle of a dialog, and all four
 // demonstrations in one session (the pane must follow each one).
 // `edits`: each line is typed with a wrong key erased by Backspace first, and
@@ -71,6 +72,8 @@ const TESTS = [
   { name: 'dijkstra_worked_example_steps' },
   { name: 'traversal_worked_example_from_P_steps' },
   { name: 'scc_three_components_steps' },
+  { name: 'dijkstra_capped_sum_steps' },
+  { name: 'scc_arc_into_earlier_component_steps' },
   { name: 'keys as a person presses them', run: keysAsAPersonPressesThem },
   { name: "the pane shows the files that the program's manifest names last", run: paneShowsTheManifestsFiles },
 ];
