@@ -71,9 +71,9 @@ void RunMenuLoop(Console& console, const ScreenSettings& settings) {
             DemoTraversal(console, settings);
             break;
         }
-        if (pictures != nullptr) {
+        if (settings.pictures != nullptr) {
             // Listed before the pause, where a reader of the folder looks.
-            pictures->EndDemonstration();
+            settings.pictures->EndDemonstration();
         }
         out << "----------------------------" << std::endl;
         out << "Demo Finished" << std::endl;
