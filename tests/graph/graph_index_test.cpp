@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -339,6 +340,23 @@ TEST(GraphIndex, DirectedListsChangedThroughPublicFields) {
     }
 }
 
+// For \p made, weighing 9 and linked by hand between the names of each of
+// \p pairs: inserting the pair again answers 2, \p setWeight (to 4) finds
+// \p made, and nothing else changes; every lookup answers as the walk.
+template <class G, class R, class SetWeight>
+void ExpectFoundOnce(G& g, R* made, std::initializer_list<std::pair<char, char>> pairs,
+                     SetWeight setWeight) {
+    const std::string before = Describe(g);
+    for (auto [first, second] : pairs) {
+        EXPECT_EQ(g.InsertEdge(first, second, 1), 2) << first << second;
+    }
+    EXPECT_EQ(setWeight(), 1);
+    EXPECT_EQ(made->Weight, 4);
+    made->Weight = 9;
+    EXPECT_EQ(Describe(g), before);
+    ExpectLookupsAsWalks(g);
+}
+
 // An edge linked by hand into the middle of its ends' lists, then Reindex:
 // GetEdge finds it where the walk does, and InsertEdge answers 2 instead of
 // adding a second edge between the two. A has a list long enough for a row,
@@ -367,14 +385,7 @@ TEST(GraphIndex, AnEdgeLinkedIntoTheMiddleOfItsListsIsFoundAfterReindex) {
 
     EXPECT_EQ(g.GetEdge(a, q), made);
     EXPECT_EQ(g.GetEdge(q, a), made);
-    const std::string before = Describe(g);
-    EXPECT_EQ(g.InsertEdge('A', 'Q', 1), 2);
-    EXPECT_EQ(g.InsertEdge('Q', 'A', 1), 2);
-    EXPECT_EQ(g.SetWeight('Q', 'A', 4), 1);
-    EXPECT_EQ(made->Weight, 4);
-    made->Weight = 9;
-    EXPECT_EQ(Describe(g), before);
-    ExpectLookupsAsWalks(g);
+    ExpectFoundOnce(g, made, {{'A', 'Q'}, {'Q', 'A'}}, [&] { return g.SetWeight('Q', 'A', 4); });
     EXPECT_EQ(g.InsertEdge('Q', 'E', 3), 1); // appended at the lists' real ends
     EXPECT_EQ(Describe(g).substr(Describe(g).rfind(" Q:")), " Q:QB=1,QC=1,AQ=9,QD=1,QE=3");
     ExpectLookupsAsWalks(g);
@@ -413,13 +424,7 @@ TEST(GraphIndex, AnArcLinkedIntoTheMiddleOfItsListsIsFoundAfterReindex) {
 
     EXPECT_EQ(g.GetOutArc(a, z), made);
     EXPECT_EQ(g.GetInArc(a, z), made);
-    const std::string before = Describe(g);
-    EXPECT_EQ(g.InsertEdge('A', 'z', 1), 2);
-    EXPECT_EQ(g.SetArcWeight('A', 'z', 4), 1);
-    EXPECT_EQ(made->Weight, 4);
-    made->Weight = 9;
-    EXPECT_EQ(Describe(g), before);
-    ExpectLookupsAsWalks(g);
+    ExpectFoundOnce(g, made, {{'A', 'z'}}, [&] { return g.SetArcWeight('A', 'z', 4); });
 }
 
 // Every text of an allocation-failure sweep is \p text, and there is one at
