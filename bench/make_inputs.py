@@ -4,6 +4,8 @@
 Each file runs one demonstration and leaves the menu: the menu key, the vertex
 names ended by '#', one edge word per line, '#', the start vertex where the
 demonstration asks for one, a key for the pause, then '0' and a key to leave.
+One more runs two demonstrations on the largest directed graph in one session
+(strongly connected components, then depth-first and breadth-first).
 
 The largest graphs use every vertex name the dialog accepts: each byte value
 except the six white-space bytes and '#', 249 names. The complete directed
@@ -31,17 +33,22 @@ def edge_word(u, v, weight):
     return bytes([u]) + b"," + bytes([v]) + b"," + str(weight).encode() + b"\n"
 
 
-def session(key, names, edges, start=None):
-    """The bytes of one session: demonstration `key` on the graph
-    `names`/`edges` (a list of (u, v, weight)), then the menu's exit."""
+def demonstration(key, names, edges, start=None):
+    """The bytes of demonstration `key` on the graph `names`/`edges` (a list
+    of (u, v, weight)), up to the key for its pause."""
     out = bytearray(key + b"\n" + names + b"#\n")
     for u, v, w in edges:
         out += edge_word(u, v, w)
     out += b"#\n"
     if start is not None:
         out += bytes([start]) + b"\n"
-    out += b"k\n0\nk\n"
+    out += b"k\n"
     return bytes(out)
+
+
+def session(*demonstrations):
+    """A whole session: the demonstrations, then the menu's exit."""
+    return b"".join(demonstrations) + b"0\nk\n"
 
 
 def complete_directed(names):
@@ -96,16 +103,22 @@ def main():
     pairs = undirected_pairs(ALL_NAMES)
     assert len(pairs) == 30876
     rising = [(u, v, k + 1) for k, (u, v) in enumerate(pairs)]
+    scc = demonstration(b"1", ALL_NAMES, complete_directed(ALL_NAMES))
+    traversal = demonstration(b"4", ALL_NAMES, complete_directed(ALL_NAMES), ord("A"))
     cases = {
-        "scc_hand": session(b"1", HAND_NAMES, hand_directed(rng)),
-        "kruskal_hand": session(b"2", HAND_NAMES, hand_undirected(rng)),
-        "dijkstra_hand": session(b"3", HAND_NAMES, hand_undirected(rng), ord("A")),
-        "traversal_hand": session(b"4", HAND_NAMES, hand_directed(rng), ord("A")),
-        "scc_largest": session(b"1", ALL_NAMES, complete_directed(ALL_NAMES)),
-        "kruskal_largest_random": session(b"2", ALL_NAMES, random_weights(pairs, rng, 1, 1000)),
-        "kruskal_largest_rising": session(b"2", ALL_NAMES, rising),
-        "dijkstra_largest": session(b"3", ALL_NAMES, random_weights(pairs, rng, 1, 1000), ord("A")),
-        "traversal_largest": session(b"4", ALL_NAMES, complete_directed(ALL_NAMES), ord("A")),
+        "scc_hand": session(demonstration(b"1", HAND_NAMES, hand_directed(rng))),
+        "kruskal_hand": session(demonstration(b"2", HAND_NAMES, hand_undirected(rng))),
+        "dijkstra_hand": session(demonstration(b"3", HAND_NAMES, hand_undirected(rng), ord("A"))),
+        "traversal_hand": session(demonstration(b"4", HAND_NAMES, hand_directed(rng), ord("A"))),
+        "scc_largest": session(scc),
+        "kruskal_largest_random": session(
+            demonstration(b"2", ALL_NAMES, random_weights(pairs, rng, 1, 1000))),
+        "kruskal_largest_rising": session(demonstration(b"2", ALL_NAMES, rising)),
+        "dijkstra_largest": session(
+            demonstration(b"3", ALL_NAMES, random_weights(pairs, rng, 1, 1000), ord("A"))),
+        "traversal_largest": session(traversal),
+        # Two demonstrations in one session, as the peer's two runs above.
+        "scc_then_traversal_largest": session(scc, traversal),
     }
     for name, data in cases.items():
         with open(os.path.join(out_dir, name + ".in"), "wb") as f:

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds quorin-demos and the Boost peer in Release (the "bench" preset),
-# writes the benchmark inputs, and prints the side-by-side table of
-# bench/timing.py: whole-process medians, their ratio and peak memory.
+# Builds quorin-demos, the Boost peer and the two floors in Release (the
+# "bench" preset), writes the benchmark inputs, and prints the side-by-side
+# tables of bench/timing.py: each program's best time of interleaved runs,
+# the ratios to the peer and to the read/write floor, and peak memory.
 # With --micro, runs the Google Benchmark micro-benchmarks afterwards; with
 # --profile, shows where the time of each largest case goes (perf).
 #
@@ -14,9 +15,10 @@ usage() {
 usage: bench/run.sh [--runs N] [--micro] [--profile]
 
 Builds the "bench" preset, writes the benchmark inputs into build/bench/inputs
-and prints the side-by-side timing table.
+and prints the side-by-side tables: the program, the Boost peer, the
+read/write floor and the empty program, run in turn.
 
-  --runs N    timed runs per case (default 15; ten times as many for the
+  --runs N    rounds per case (default 15; ten times as many for the
               hand-sized graphs)
   --micro     run the Google Benchmark micro-benchmarks afterwards
   --profile   show where the time of each largest case goes (perf)
@@ -50,8 +52,7 @@ done
 # Benchmark-only tools and libraries; the program and its tests need none.
 . .ci/apt.sh
 need=()
-command -v hyperfine >/dev/null || need+=(hyperfine)
-for package in time libboost-graph-dev libbenchmark-dev; do
+for package in libboost-graph-dev libbenchmark-dev; do
   installed "$package" || need+=("$package")
 done
 if $profile; then
@@ -70,7 +71,9 @@ echo "load average: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo
 echo "== whole processes"
 python3 bench/timing.py --runs "$runs" "$build/app/quorin-demos" "$build/bench/boost-peer" \
-  "$build/bench/record-sizes" "$build/inputs"
+  "$build/bench/floor-io" "$build/bench/floor-empty" "$build/bench/run-interleaved" \
+  "$build/inputs"
+echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
 
 if $micro; then
   echo
