@@ -88,14 +88,19 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # Files in the package keep their installed modes, and the control files get
 # the modes Debian requires, whatever the umask of the build.
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-# The dependencies (the C and C++ runtime libraries) are read off the program
-# by dpkg-shlibdeps where it is installed (package dpkg-dev); otherwise the
-# versions that it finds for a build on Debian 12 stand in for them.
+# The dependencies (the C library, and the C++ runtime where it is not linked
+# into the program) are read off the program by dpkg-shlibdeps where it is
+# installed (package dpkg-dev); otherwise the versions that it finds for a
+# build on Debian 12 stand in for them.
 find_program(QUORIN_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(QUORIN_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 else()
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6 (>= 2.34), libgcc-s1 (>= 3.0), libstdc++6 (>= 5.2)")
+  if(QUORIN_STATIC_CXX_RUNTIME)
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6 (>= 2.36)")
+  else()
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6 (>= 2.34), libgcc-s1 (>= 3.0), libstdc++6 (>= 5.2)")
+  endif()
 endif()
 
 include(CPack)
