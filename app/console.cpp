@@ -10,10 +10,21 @@
 namespace {
 
 // The bytes that the standard extractors skip in the classic locale, which
-// the program's streams keep.
+// the program's streams keep: ' ' and '\t', '\n', '\v', '\f', '\r' (the
+// codes 9 to 13). A table, so that scanning a word costs one look-up a byte.
+struct WhiteSpaceTable {
+    bool blank[256] = {};
+    constexpr WhiteSpaceTable() {
+        blank[static_cast<unsigned char>(' ')] = true;
+        for (int c = '\t'; c <= '\r'; ++c) {
+            blank[c] = true;
+        }
+    }
+};
+constexpr WhiteSpaceTable kWhiteSpace;
+
 bool IsWhiteSpace(int c) {
-    // '\t', '\n', '\v', '\f' and '\r' are the codes 9 to 13.
-    return c == ' ' || (c >= '\t' && c <= '\r');
+    return kWhiteSpace.blank[static_cast<unsigned char>(c)];
 }
 
 // Shows what `out` holds unless `in` has a non-blank character buffered,
@@ -33,45 +44,49 @@ void ShowPromptIfInputMustWait(std::istream& in, std::ostream& out) {
     out.flush();
 }
 
-// Extracts a word as `in >> word` does in the classic locale: skips white
-// space, takes every byte up to the next white space or the end of input and
-// leaves that white space in the stream; sets eofbit when the input ended,
-// and failbit too when no byte was taken. Works on the stream buffer
-// directly: the extractor looks the locale's character classes up and builds
-// a sentry on every call, which the dialog would pay once per edge word.
-bool ExtractWord(std::istream& in, std::string& word) {
-    if (!in.good()) {
-        in.setstate(std::ios_base::failbit);
-        return false;
+// The unread bytes of any input buffer, read in place. A stream buffer shows
+// its get area only to the classes derived from it; a pointer to the member,
+// named through such a class, reaches it on every buffer.
+class GetArea : public std::streambuf {
+public:
+    static const char* Next(std::streambuf& buffer) { return (buffer.*&GetArea::gptr)(); }
+    static const char* End(std::streambuf& buffer) { return (buffer.*&GetArea::egptr)(); }
+
+    // Takes the \p count bytes from Next on, which must lie in the area.
+    static void Skip(std::streambuf& buffer, std::ptrdiff_t count) {
+        (buffer.*&GetArea::gbump)(static_cast<int>(count));
     }
-    if (in.tie() != nullptr) {
-        in.tie()->flush();
+};
+
+// Skips the white space at the front of `buffer`'s get area; true when a
+// non-blank byte follows in the area.
+bool SkipBufferedWhiteSpace(std::streambuf& buffer) {
+    const char* const start = GetArea::Next(buffer);
+    const char* const end = GetArea::End(buffer);
+    const char* p = start;
+    while (p < end && IsWhiteSpace(static_cast<unsigned char>(*p))) {
+        ++p;
     }
-    std::streambuf* buffer = in.rdbuf();
-    using Traits = std::char_traits<char>;
-    int c = buffer->sgetc();
-    while (c != Traits::eof() && IsWhiteSpace(c)) {
-        c = buffer->snextc();
+    GetArea::Skip(buffer, p - start);
+    return p < end;
+}
+
+// Takes the bytes of a word at the front of `buffer`'s get area, up to white
+// space or the area's end, and hands them to `sink`; true when white space
+// follows in the area.
+bool TakeBufferedWordBytes(std::streambuf& buffer, WordSink& sink) {
+    const char* const start = GetArea::Next(buffer);
+    const char* const end = GetArea::End(buffer);
+    const char* p = start;
+    while (p < end && !IsWhiteSpace(static_cast<unsigned char>(*p))) {
+        ++p;
     }
-    // Bytes are gathered in a small array and appended to the word in runs.
-    word.clear();
-    char run[32];
-    std::size_t length = 0;
-    while (c != Traits::eof() && !IsWhiteSpace(c)) {
-        run[length++] = Traits::to_char_type(c);
-        if (length == sizeof(run)) {
-            word.append(run, length);
-            length = 0;
-        }
-        c = buffer->snextc();
+    // Taken first, as the extractor takes each byte before it stores it.
+    GetArea::Skip(buffer, p - start);
+    if (p > start) {
+        sink.Take(start, static_cast<std::size_t>(p - start));
     }
-    word.append(run, length);
-    in.width(0);
-    if (c == Traits::eof()) {
-        in.setstate(word.empty() ? std::ios_base::eofbit | std::ios_base::failbit
-                                 : std::ios_base::eofbit);
-    }
-    return !word.empty();
+    return p < end;
 }
 
 } // namespace
@@ -127,14 +142,69 @@ char Console::ReadCharacter() {
 }
 
 std::string Console::ReadWord() {
-    std::string word;
-    ReadWord(word);
-    return word;
+    struct Gather : WordSink {
+        std::string word;
+        void Take(const char* bytes, std::size_t count) override { word.append(bytes, count); }
+    } gather;
+    ReadWord(gather);
+    return std::move(gather.word);
 }
 
-void Console::ReadWord(std::string& word) {
-    ShowPromptIfInputMustWait(in_, out_);
-    if (!ExtractWord(in_, word)) {
+// As `in >> word` in the classic locale: skips white space, takes every byte
+// up to the next white space or the end of input and leaves that white space
+// in the stream; sets eofbit when the input ended, and failbit too when no
+// byte was taken. The extractor would look the locale's character classes up
+// and build a sentry for every word, and gather the word in a string; here
+// the bytes are scanned where they lie in the stream's buffer.
+void Console::ReadWord(WordSink& sink) {
+    using Traits = std::char_traits<char>;
+    if (!in_.good()) {
+        ShowPromptIfInputMustWait(in_, out_);
+        in_.setstate(std::ios_base::failbit);
         throw EndOfInput{};
     }
+    if (in_.tie() != nullptr) {
+        in_.tie()->flush();
+    }
+    std::streambuf& buffer = *in_.rdbuf();
+    // The white space before the word. The prompt is shown once no
+    // non-blank byte is buffered and the buffer has nothing more at hand,
+    // right before the read that waits. A buffer without a get area hands
+    // its bytes out one at a time.
+    bool shown = false;
+    while (!SkipBufferedWhiteSpace(buffer)) {
+        if (!shown && buffer.in_avail() <= 0) {
+            out_.flush();
+            shown = true;
+        }
+        const Traits::int_type c = buffer.sgetc();
+        if (Traits::eq_int_type(c, Traits::eof())) {
+            in_.width(0);
+            in_.setstate(std::ios_base::eofbit | std::ios_base::failbit);
+            throw EndOfInput{};
+        }
+        if (GetArea::Next(buffer) == GetArea::End(buffer)) {
+            if (!IsWhiteSpace(c)) {
+                break;
+            }
+            buffer.sbumpc();
+        }
+    }
+    // The word, piece by piece as the buffer refills.
+    while (!TakeBufferedWordBytes(buffer, sink)) {
+        const Traits::int_type c = buffer.sgetc();
+        if (Traits::eq_int_type(c, Traits::eof())) {
+            in_.setstate(std::ios_base::eofbit);
+            break;
+        }
+        if (GetArea::Next(buffer) == GetArea::End(buffer)) {
+            if (IsWhiteSpace(c)) {
+                break;
+            }
+            buffer.sbumpc();
+            const char byte = Traits::to_char_type(c);
+            sink.Take(&byte, 1);
+        }
+    }
+    in_.width(0);
 }

@@ -9,6 +9,7 @@
 
 #include "app/key_bytes.h"
 
+#include <cstddef>
 #include <iosfwd>
 #include <string>
 
@@ -46,6 +47,18 @@ public:
 
 private:
     std::istream& in_;
+};
+
+/// What a word read hands the word's bytes to: in order, in one or more
+/// pieces as they lie in the input's buffer, so that the word is never copied
+/// whole.
+class WordSink {
+public:
+    /// Takes the next \p count bytes of the word; \p count is at least 1.
+    virtual void Take(const char* bytes, std::size_t count) = 0;
+
+protected:
+    ~WordSink() = default;
 };
 
 /// Clears the screen that `out` shows; the platform's own way to do it.
@@ -88,9 +101,11 @@ public:
     /// when the read has to wait for input. Throws EndOfInput.
     std::string ReadWord();
 
-    /// Reads one word into \p word, as ReadWord does, reusing its storage:
-    /// the dialog reads one word per edge typed.
-    void ReadWord(std::string& word);
+    /// Reads one word as ReadWord does and hands its bytes to \p sink, straight
+    /// from the input's buffer: the same bytes, the same white space left in
+    /// the input and the same stream state as `in >> word`. Costs a few
+    /// instructions per byte; the dialog reads one word per edge typed.
+    void ReadWord(WordSink& sink);
 
 private:
     std::istream& in_;

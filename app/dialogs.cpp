@@ -9,25 +9,6 @@
 
 namespace {
 
-// Reads the weight that starts at text[i].
-int ParseWeight(const std::string& text, std::size_t i) {
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    // Accumulate towards the sign's limit; once there, stay there.
-    const long long limit = negative ? -static_cast<long long>(INT_MIN) : INT_MAX;
-    long long magnitude = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        magnitude = magnitude * 10 + (text[i] - '0');
-        if (magnitude >= limit) {
-            magnitude = limit;
-        }
-    }
-    return static_cast<int>(negative ? -magnitude : magnitude);
-}
-
 // A prompt: a text, a number in decimal and a colon, the bytes that `out <<
 // text << number << ":"` writes with the stream's default format. It is
 // written once per vertex and edge typed, so the line is kept and its number
@@ -100,16 +81,16 @@ template <class Graph> int InputGraph(Console& console, Graph& graph) {
     out << "B,C,2<Enter>" << std::endl;
     out << "#<Enter>" << std::endl;
     int edge_count = 0;
-    std::string word;
     Prompt edgePrompt("Edge #");
     for (;;) {
         edgePrompt.Write(out, edge_count);
+        EdgeWordReader word;
         console.ReadWord(word);
-        if (word[0] == '#') {
+        if (word.First() == '#') {
             return 1;
         }
         EdgeWord edge;
-        if (!ParseEdgeWord(word, edge)) {
+        if (!word.Parsed(edge)) {
             out << "Illegal Format,Re-input" << std::endl;
             continue;
         }
@@ -130,12 +111,64 @@ template <class Graph> int InputGraph(Console& console, Graph& graph) {
 } // namespace
 
 bool ParseEdgeWord(const std::string& word, EdgeWord& edge) {
-    if (word.size() < 5 || word[1] != ',' || word[3] != ',') {
+    EdgeWordReader reader;
+    if (!word.empty()) {
+        reader.Take(word.data(), word.size());
+    }
+    return reader.Parsed(edge);
+}
+
+void EdgeWordReader::Take(const char* bytes, std::size_t count) {
+    const char* p = bytes;
+    const char* const end = bytes + count;
+    // The two names and the commas after them; nearly always a word comes
+    // whole, in one piece.
+    if (length_ == 0 && count >= sizeof(head_)) {
+        std::memcpy(head_, p, sizeof(head_));
+        length_ = sizeof(head_);
+        p += sizeof(head_);
+    }
+    for (; length_ < sizeof(head_) && p < end; ++p) {
+        head_[length_++] = *p;
+    }
+    if (p == end) {
+        return;
+    }
+    // The weight starts at the fifth byte with an optional sign. It is
+    // accumulated towards the sign's limit and, once there, stays there.
+    if (length_ == 4) {
+        length_ = 5;
+        if (*p == '+' || *p == '-') {
+            negative_ = *p == '-';
+            ++p;
+        }
+        limit_ = negative_ ? -static_cast<long long>(INT_MIN) : INT_MAX;
+    }
+    if (weightEnded_) {
+        return;
+    }
+    long long magnitude = magnitude_;
+    for (; p < end; ++p) {
+        const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
+        if (digit > 9) {
+            weightEnded_ = true;
+            break;
+        }
+        magnitude = magnitude * 10 + digit;
+        if (magnitude >= limit_) {
+            magnitude = limit_;
+        }
+    }
+    magnitude_ = magnitude;
+}
+
+bool EdgeWordReader::Parsed(EdgeWord& edge) const {
+    if (length_ < 5 || head_[1] != ',' || head_[3] != ',') {
         return false;
     }
-    edge.first = word[0];
-    edge.second = word[2];
-    edge.weight = ParseWeight(word, 4);
+    edge.first = head_[0];
+    edge.second = head_[2];
+    edge.weight = static_cast<int>(negative_ ? -magnitude_ : magnitude_);
     return true;
 }
 

@@ -5,10 +5,10 @@
 #define QUORIN_APP_DIALOGS_H
 
 #include "app/app_graphs.h"
+#include "app/console.h"
 
+#include <cstddef>
 #include <string>
-
-class Console;
 
 /// Empties `graph` and fills it from what is typed at `console`. Returns 0
 /// when the vertex list was ended before any vertex was accepted, 1 otherwise.
@@ -31,5 +31,28 @@ struct EdgeWord {
 /// optional sign, then digits up to the first non-digit; 0 without digits),
 /// held at the int limits when it lies beyond them.
 bool ParseEdgeWord(const std::string& word, EdgeWord& edge);
+
+/// Splits one edge word as ParseEdgeWord does while the word is read, piece
+/// by piece, keeping only what the split looks at: the first four bytes and
+/// the weight read so far. A word of any length costs a fixed few bytes.
+class EdgeWordReader final : public WordSink {
+public:
+    /// Takes the next \p count bytes of the word. Costs O(count).
+    void Take(const char* bytes, std::size_t count) override;
+
+    /// The word's first byte; at least one byte must have been taken.
+    char First() const { return head_[0]; }
+
+    /// What ParseEdgeWord answers for the bytes taken. Costs O(1).
+    bool Parsed(EdgeWord& edge) const;
+
+private:
+    char head_[4] = {};
+    std::size_t length_ = 0;   // bytes taken, counted up to 5
+    bool negative_ = false;    // the fifth byte was '-'
+    bool weightEnded_ = false; // a non-digit ended the weight
+    long long magnitude_ = 0;  // held at limit_ once it gets there
+    long long limit_ = 0;
+};
 
 #endif

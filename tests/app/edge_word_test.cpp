@@ -1,6 +1,7 @@
 #include "app/dialogs.h"
 
 #include <climits>
+#include <cstddef>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
@@ -30,6 +31,30 @@ TEST_P(EdgeWordWellFormed, SplitsNamesAndWeight) {
     EXPECT_EQ(edge.weight, c.weight);
 }
 
+// The reader that splits a word while it is read takes it in whatever pieces
+// the input's buffer holds: cut anywhere, or byte by byte, the word splits
+// the same.
+TEST_P(EdgeWordWellFormed, SplitsTheSameInPieces) {
+    const std::string word = GetParam().word;
+    for (std::size_t cut = 1; cut < word.size(); ++cut) {
+        EdgeWordReader reader;
+        reader.Take(word.data(), cut);
+        reader.Take(word.data() + cut, word.size() - cut);
+        EdgeWord edge{};
+        ASSERT_TRUE(reader.Parsed(edge)) << cut;
+        EXPECT_EQ(edge.first, GetParam().first) << cut;
+        EXPECT_EQ(edge.second, GetParam().second) << cut;
+        EXPECT_EQ(edge.weight, GetParam().weight) << cut;
+    }
+    EdgeWordReader byBytes;
+    for (char c : word) {
+        byBytes.Take(&c, 1);
+    }
+    EdgeWord edge{};
+    ASSERT_TRUE(byBytes.Parsed(edge));
+    EXPECT_EQ(edge.weight, GetParam().weight);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Weights, EdgeWordWellFormed,
     testing::Values(WellFormed{"A,B,1", 'A', 'B', 1}, WellFormed{"A,B,-3x", 'A', 'B', -3},
@@ -49,6 +74,11 @@ TEST(EdgeWordMalformed, RefusesShortWordsAndMissingCommas) {
     for (const char* word : {"", "A", "A,B,", "A,B", "AxB,1", "A,BB1", "ab,c,1", "A,B;1"}) {
         EdgeWord edge{};
         EXPECT_FALSE(ParseEdgeWord(word, edge)) << word;
+        EdgeWordReader byBytes;
+        for (const char* c = word; *c != '\0'; ++c) {
+            byBytes.Take(c, 1);
+        }
+        EXPECT_FALSE(byBytes.Parsed(edge)) << word;
     }
 }
 
