@@ -96,7 +96,7 @@ bool KeySource::Pause(std::ostream& out) {
     if (ReadKey(out).key < 0) {
         return false;
     }
-    out << std::endl;
+    out << '\n';
     return true;
 }
 

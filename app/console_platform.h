@@ -11,9 +11,12 @@
 
 namespace console_platform {
 
-/// Readies the process's standard streams, once, before anything is read:
-/// where standard input is not a terminal, every byte of it must reach
-/// std::cin unchanged, as it does on POSIX. Calling it again changes nothing.
+/// Readies the process's standard streams, once, before anything is read or
+/// written: where standard input is not a terminal, every byte of it must
+/// reach std::cin unchanged, as it does on POSIX. On POSIX, std::cout also
+/// gets the program's own buffer (app/output_buffer.h), and the C++ streams
+/// no longer share C's stdio; elsewhere std::cout keeps the library's
+/// buffer. Calling it again changes nothing.
 void PrepareStandardStreams();
 
 /// True when standard input is an interactive terminal.

@@ -11,9 +11,10 @@ namespace {
 
 // A prompt: a text, a number in decimal and a colon, the bytes that `out <<
 // text << number << ":"` writes with the stream's default format. It is
-// written once per vertex and edge typed, so the line is kept and its number
-// rewritten only when it changes, and it goes to the stream buffer in one
-// call instead of through three formatted insertions.
+// written once per vertex and edge typed, so the line is kept, its number
+// counted up in place when it grows by one (as it does after each edge
+// taken) and written anew only on other changes, and it goes to the stream
+// buffer in one call instead of through three formatted insertions.
 class Prompt {
 public:
     explicit Prompt(const char* text) : textLength_(std::strlen(text)) {
@@ -22,7 +23,9 @@ public:
     }
 
     void Write(std::ostream& out, int number) {
-        if (number != number_) {
+        if (number_ >= 0 && number > number_ && number - number_ == 1) {
+            CountUp();
+        } else if (number != number_) {
             Set(number);
         }
         const std::streamsize length = end_ - line_;
@@ -45,6 +48,22 @@ private:
         number_ = number;
     }
 
+    // Adds one to the non-negative number in the line: the nines at its end
+    // turn to zeros and the digit before them goes up; nothing but nines
+    // gains a digit.
+    void CountUp() {
+        char* digit = end_ - 2;
+        while (digit >= line_ + textLength_ && *digit == '9') {
+            *digit-- = '0';
+        }
+        if (digit >= line_ + textLength_) {
+            ++*digit;
+            ++number_;
+        } else {
+            Set(number_ + 1);
+        }
+    }
+
     char line_[64];
     std::size_t textLength_;
     char* end_ = line_;
@@ -55,7 +74,7 @@ private:
 template <class Graph> int InputGraph(Console& console, Graph& graph) {
     graph.Clear();
     std::ostream& out = console.Out();
-    out << "Please input the Vertexs,Input # as finished" << std::endl;
+    out << "Please input the Vertexs,Input # as finished\n";
     int vertex_count = 0;
     Prompt vertexPrompt("Vertex #");
     for (;;) {
@@ -67,19 +86,19 @@ template <class Graph> int InputGraph(Console& console, Graph& graph) {
         if (graph.InsertVertex(name) == 1) {
             ++vertex_count;
         } else {
-            out << "Vertex:" << name << " exist,input another one" << std::endl;
+            out << "Vertex:" << name << " exist,input another one\n";
         }
     }
     if (vertex_count == 0) {
-        out << "No Vertex input,exit" << std::endl;
+        out << "No Vertex input,exit\n";
         return 0;
     }
 
-    out << "Please input the Edges,Input # as finished" << std::endl;
-    out << "Examples" << std::endl;
-    out << "A,B,1<Enter>" << std::endl;
-    out << "B,C,2<Enter>" << std::endl;
-    out << "#<Enter>" << std::endl;
+    out << "Please input the Edges,Input # as finished\n";
+    out << "Examples\n";
+    out << "A,B,1<Enter>\n";
+    out << "B,C,2<Enter>\n";
+    out << "#<Enter>\n";
     int edge_count = 0;
     Prompt edgePrompt("Edge #");
     for (;;) {
@@ -91,7 +110,7 @@ template <class Graph> int InputGraph(Console& console, Graph& graph) {
         }
         EdgeWord edge;
         if (!word.Parsed(edge)) {
-            out << "Illegal Format,Re-input" << std::endl;
+            out << "Illegal Format,Re-input\n";
             continue;
         }
         switch (graph.InsertEdge(edge.first, edge.second, edge.weight)) {
@@ -99,10 +118,10 @@ template <class Graph> int InputGraph(Console& console, Graph& graph) {
             ++edge_count;
             break;
         case 2:
-            out << "Edge already exists,Re-input" << std::endl;
+            out << "Edge already exists,Re-input\n";
             break;
         default:
-            out << "Illegal Edge,Re-input" << std::endl;
+            out << "Illegal Edge,Re-input\n";
             break;
         }
     }

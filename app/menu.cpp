@@ -13,23 +13,23 @@ const char kWebSite[] = "https://brenlo.example.org";
 const char kBlog[] = "https://brenlo.example.org/blog";
 
 void ShowMenu(std::ostream& out) {
-    out << "Data Structure Quorin Demos" << std::endl;
-    out << "Designed By Brenlo(" << kWebSite << ")" << std::endl;
-    out << "----------------------------------------" << std::endl;
-    out << "Please Select Demos:" << std::endl;
-    out << "[1].Get Strongly Spanning Graphs(Problem 1,2)" << std::endl;
-    out << "[2].KRUSKAL algorithm Demo(Problem 1,3)" << std::endl;
-    out << "[3].Dijkstra algorithm Demo(Problem 1,4)" << std::endl;
-    out << "[4].DFS & BFS Demo(Problem 1,4)" << std::endl;
-    out << "[0].Exit" << std::endl;
-    out << std::endl;
+    out << "Data Structure Quorin Demos\n";
+    out << "Designed By Brenlo(" << kWebSite << ")\n";
+    out << "----------------------------------------\n";
+    out << "Please Select Demos:\n";
+    out << "[1].Get Strongly Spanning Graphs(Problem 1,2)\n";
+    out << "[2].KRUSKAL algorithm Demo(Problem 1,3)\n";
+    out << "[3].Dijkstra algorithm Demo(Problem 1,4)\n";
+    out << "[4].DFS & BFS Demo(Problem 1,4)\n";
+    out << "[0].Exit\n";
+    out << '\n';
 }
 
 void ShowFarewell(Console& console) {
     std::ostream& out = console.Out();
-    out << "Good Bye~~~" << std::endl;
-    out << "Welcome to my blog:" << std::endl;
-    out << "    " << kBlog << std::endl;
+    out << "Good Bye~~~\n";
+    out << "Welcome to my blog:\n";
+    out << "    " << kBlog << '\n';
     try {
         console.ReadKey();
     } catch (const EndOfInput&) {
@@ -47,9 +47,9 @@ void RunMenuLoop(Console& console, const ScreenSettings& settings) {
         // character, an escape sequence) is shown whole.
         std::string shown;
         const char key = console.ReadKey(&shown);
-        out << shown << std::endl;
+        out << shown << '\n';
         if (static_cast<unsigned char>(key - '0') > 4) {
-            out << "Please Input a valid Answer" << std::endl;
+            out << "Please Input a valid Answer\n";
             console.ReadKey();
             continue;
         }
@@ -75,8 +75,8 @@ void RunMenuLoop(Console& console, const ScreenSettings& settings) {
             // Listed before the pause, where a reader of the folder looks.
             settings.pictures->EndDemonstration();
         }
-        out << "----------------------------" << std::endl;
-        out << "Demo Finished" << std::endl;
+        out << "----------------------------\n";
+        out << "Demo Finished\n";
         console.Pause();
     }
 }

@@ -40,9 +40,9 @@ template <class T> T* Pointer(std::optional<T>& made) {
 void ShowTitleBlock(Console& console, const char* title) {
     console.ClearScreen();
     std::ostream& out = console.Out();
-    out << "========================================" << std::endl;
-    out << title << std::endl;
-    out << "========================================" << std::endl;
+    out << "========================================\n";
+    out << title << '\n';
+    out << "========================================\n";
 }
 
 // Asks until the user names a vertex of `graph`; returns its name.
@@ -54,7 +54,7 @@ template <class Graph> char AskStartVertex(Console& console, Graph& graph) {
         if (graph.FindVertex(start) != nullptr) {
             return start;
         }
-        out << start << "do not exist" << std::endl;
+        out << start << "do not exist\n";
     }
 }
 
@@ -64,7 +64,7 @@ void DemoStronglyConnected(Console& console, const ScreenSettings& settings) {
     std::ostream& out = console.Out();
     DirectedGraph graph;
     ShowTitleBlock(console, "Quorin Get Strongly Spanning Graphs(Problem 1,2)");
-    out << "Please Input a Directed Graph First:" << std::endl;
+    out << "Please Input a Directed Graph First:\n";
     if (InputDirectedGraph(console, graph) == 0) {
         return;
     }
@@ -73,7 +73,7 @@ void DemoStronglyConnected(Console& console, const ScreenSettings& settings) {
     ComponentsTee<char, int> watchers(Pointer(printer), Pointer(components));
     const int total = graph.GetStronglyConnectedGraphs(out, watchers.Route());
     out << "----------------------------------\n"
-        << "Total:" << total << std::endl;
+        << "Total:" << total << '\n';
     if (settings.pictures != nullptr) {
         settings.pictures->NextDemonstration();
         settings.pictures->Save("components", ComponentsPicture(graph, components->Components()));
@@ -85,11 +85,11 @@ void DemoKruskal(Console& console, const ScreenSettings& settings) {
     UndirectedGraph graph;
     UndirectedGraph tree;
     ShowTitleBlock(console, "Quorin KRUSKAL algorithm Demo(Problem 1,3)");
-    out << "Please Input a Undirected Graph First:" << std::endl;
+    out << "Please Input a Undirected Graph First:\n";
     if (InputUndirectedGraph(console, graph) == 0) {
         return;
     }
-    out << "Build MST..." << std::endl;
+    out << "Build MST...\n";
     auto printer = MadeIf<KruskalPrinter>(settings.steps, out, graph);
     KruskalTee<char, int> watchers(Pointer(printer));
     graph.GetMiniSpanningTree(tree, out, watchers.Route());
@@ -105,12 +105,12 @@ void DemoDijkstra(Console& console, const ScreenSettings& settings) {
     UndirectedGraph distances;
     DirectedGraph path_tree;
     ShowTitleBlock(console, "Quorin Dijkstra algorithm Demo(Problem 1,4)");
-    out << "Please Input a Undirected Graph First:" << std::endl;
+    out << "Please Input a Undirected Graph First:\n";
     if (InputUndirectedGraph(console, graph) == 0) {
         return;
     }
     const char start = AskStartVertex(console, graph);
-    out << "Building mini path.." << std::endl;
+    out << "Building mini path..\n";
     auto printer = MadeIf<DijkstraPrinter>(settings.steps, out, graph);
     DijkstraTee<char, int> watchers(Pointer(printer));
     graph.GetMiniPathTree(start, distances, path_tree, watchers.Route());
@@ -123,9 +123,9 @@ void DemoDijkstra(Console& console, const ScreenSettings& settings) {
         auto* to = distances.FindVertex(target->Data);
         auto* edge = from != nullptr && to != nullptr ? distances.GetEdge(from, to) : nullptr;
         if (edge != nullptr) {
-            out << start << "To" << target->Data << " costs" << edge->Weight << std::endl;
+            out << start << "To" << target->Data << " costs" << edge->Weight << '\n';
         } else {
-            out << "There is no path between " << start << " and " << target->Data << std::endl;
+            out << "There is no path between " << start << " and " << target->Data << '\n';
         }
     }
     if (settings.pictures != nullptr) {
@@ -150,12 +150,12 @@ void DemoTraversal(Console& console, const ScreenSettings& settings) {
     auto breadth_forest = MadeIf<ForestCollector>(drawn);
     TraversalTee<char, int> breadth_watchers(Pointer(breadth_printer), Pointer(breadth_forest));
 
-    out << "DFS Traveling.." << std::endl;
+    out << "DFS Traveling..\n";
     graph.DFSTravel(start, out, depth_watchers.Route());
-    out << std::endl;
-    out << "BFS Traveling.." << std::endl;
+    out << '\n';
+    out << "BFS Traveling..\n";
     graph.BFSTravel(start, out, breadth_watchers.Route());
-    out << std::endl;
+    out << '\n';
     if (drawn) {
         const std::string from = std::string(" from ") + ShownName(start);
         settings.pictures->NextDemonstration();

@@ -98,7 +98,7 @@ int StdGraph<NameType, WeightType>::GetMiniSpanningTree(
             // Union keeps the smaller of the two ids.
             observer.Merge(first > second ? first : second, first < second ? first : second);
             out << "Find a Link: " << e->IVex->Data << " with " << e->JVex->Data
-                << " Cost:" << e->Weight << std::endl;
+                << " Cost:" << e->Weight << '\n';
         }
         // The local tree holds every vertex: V - 1 edges complete the tree.
         if (local.EdgeCount >= local.VertexCount - 1) {

@@ -117,9 +117,9 @@ int StdDirtectedGraph<NameType, WeightType>::GetStronglyConnectedGraphs(
             }
         }
         ++components;
-        out << "StronglyConnectedGraph#" << components << std::endl;
+        out << "StronglyConnectedGraph#" << components << '\n';
         observer.Component(components);
-        PrintList(names, out) << std::endl;
+        PrintList(names, out) << '\n';
         names.Clear();
         namesEnd.MoveToHead();
     }

@@ -9,7 +9,7 @@
 /// vertex: <name>".
 template <class NameType>
 void PrintVisit(std::ostream& out, unsigned int tree, const NameType& name) {
-    out << "Tree:#" << tree << " visited vertex: " << name << std::endl;
+    out << "Tree:#" << tree << " visited vertex: " << name << '\n';
 }
 
 /// Clears every Flag of the vertex list starting at \p vertices, then grows a
