@@ -3,13 +3,25 @@
 // building a graph makes a few dozen allocations instead of one per record and
 // its records lie next to each other in memory.
 //
-// Every slot starts with a pointer to its block, so a record can still be
-// freed on its own with `delete` (the record types route their operator
-// delete to SlotArena::Free), also after it left its graph through a public
-// unlinking call and after the graph was cleared or destroyed: a block that
-// still holds a live record when its owner releases it is handed over to
-// that record and freed with the last of its records. A record made with a
-// plain `new` outside any arena gets a block of one slot of its own.
+// The first blocks are small and double in size; once an arena has outgrown
+// them, every further block is a large block of memory_pages.h (2 MiB,
+// mapped as one large page where the system can), so that a large graph's
+// records touch a handful of pages instead of a thousand. Beside its records
+// an arena can hold memory of other kinds that lives as long as its blocks
+// (AllocateAside: an index's rows), carved from the free end of its large
+// block, so that it shares the records' pages.
+//
+// Every record can still be freed on its own with `delete` (the record types
+// route their operator delete to SlotArena::Free), also after it left its
+// graph through a public unlinking call and after the graph was cleared or
+// destroyed: a block that still holds a live record when its owner releases
+// it is handed over to that record and freed with the last of its records. A
+// record made with a plain `new` outside any arena gets a small block of one
+// slot of its own. Free finds a record's block from the record's address:
+// a record in a small block lies at an address of 8 modulo 16, with the
+// pointer to its block in the 8 bytes before it; a record in a large block
+// lies at an address of 0 modulo 16 and its block starts at the large-block
+// boundary below it, so its slot needs no pointer.
 //
 // A record can also reach the arena that holds it (Changed): an owner that
 // keeps private indexes over its records' public fields learns that way of a
@@ -21,7 +33,10 @@
 #ifndef QUORIN_CONTAINERS_SLOT_ARENA_H
 #define QUORIN_CONTAINERS_SLOT_ARENA_H
 
+#include "containers/memory_pages.h"
+
 #include <cstddef>
+#include <cstdint>
 #include <new>
 #include <utility>
 
@@ -31,8 +46,7 @@ public:
     static constexpr std::size_t kAlign = alignof(void*);
 
     /// An empty arena for records of \p recordSize bytes. Allocates nothing.
-    explicit SlotArena(std::size_t recordSize)
-        : recordSize_(recordSize), slotSize_(SlotBytes(recordSize)) {}
+    explicit SlotArena(std::size_t recordSize) : recordSize_(recordSize) {}
 
     /// Releases the blocks (see Release).
     ~SlotArena() { Release(); }
@@ -41,9 +55,10 @@ public:
     SlotArena& operator=(const SlotArena&) = delete;
 
     /// Memory for one record of \p size bytes: a free slot of a block, else
-    /// a slot of a new block (twice the previous one's, up to kMaxSlots). A
-    /// size other than the arena's gets a block of its own. Throws
-    /// std::bad_alloc with nothing changed when a block cannot be allocated.
+    /// a slot of a new block (a small one twice the previous one's, up to
+    /// kMaxSlots slots; after those, a large block). A size other than the
+    /// arena's gets a block of its own. Throws std::bad_alloc with nothing
+    /// changed when a block cannot be allocated.
     void* Allocate(std::size_t size) {
         if (size != recordSize_) {
             return Alone(size);
@@ -54,6 +69,22 @@ public:
         return current_->Take();
     }
 
+    /// \p bytes of memory aligned to 16 that lasts until the arena lets go
+    /// of its blocks (Release, or the arena's end), taken from the free end
+    /// of the arena's current large block; null, with nothing changed, when
+    /// the arena has no large block yet or that block has no room for them.
+    /// The bytes are not cleared and are never freed on their own. Costs
+    /// O(1); allocates nothing.
+    void* AllocateAside(std::size_t bytes) noexcept {
+        Block* b = current_;
+        const std::size_t rounded = (bytes + 15) / 16 * 16;
+        if (b == nullptr || !b->large || static_cast<std::size_t>(b->limit - b->unused) < rounded) {
+            return nullptr;
+        }
+        b->limit -= rounded;
+        return b->limit;
+    }
+
     /// Frees every block that holds no live record and hands the others over
     /// to their records; the arena is then empty. Costs O(blocks).
     void Release() noexcept {
@@ -61,7 +92,7 @@ public:
             Block* next = b->next;
             b->owner = nullptr;
             if (b->live == 0) {
-                ::operator delete(b);
+                Delete(b);
             }
             b = next;
         }
@@ -95,16 +126,18 @@ public:
         if (record == nullptr) {
             return;
         }
-        const char* slot = static_cast<const char*>(record) - kHeader;
-        const Block* b = *reinterpret_cast<Block* const*>(slot);
+        const Block* b = BlockOf(record);
         if (b->owner != nullptr) {
             ++b->owner->changes_;
         }
     }
 
-    /// Memory for one record of \p size bytes in a block of its own, freed by
-    /// Free like any slot. Throws std::bad_alloc when memory runs out.
-    static void* Alone(std::size_t size) { return NewBlock(SlotBytes(size), 1, nullptr)->Take(); }
+    /// Memory for one record of \p size bytes in a small block of its own,
+    /// freed by Free like any slot. Throws std::bad_alloc when memory runs
+    /// out.
+    static void* Alone(std::size_t size) {
+        return NewSmallBlock(SmallStride(size), 1, nullptr)->Take();
+    }
 
     /// Gives back the slot of the record at \p record (null is ignored). The
     /// slot is reused by its arena; a block no arena holds any more is freed
@@ -113,68 +146,109 @@ public:
         if (record == nullptr) {
             return;
         }
-        char* slot = static_cast<char*>(record) - kHeader;
-        Block* b = *reinterpret_cast<Block**>(slot);
+        Block* b = BlockOf(record);
         --b->live;
         if (b->owner == nullptr) {
             if (b->live == 0) {
-                ::operator delete(b);
+                Delete(b);
             }
             return;
         }
-        *reinterpret_cast<char**>(record) = b->freeSlots;
-        b->freeSlots = slot;
+        *static_cast<char**>(record) = b->freeSlots;
+        b->freeSlots = static_cast<char*>(record);
     }
 
 private:
-    static constexpr std::size_t kHeader = sizeof(void*);
     static constexpr std::size_t kFirstSlots = 16;
     static constexpr std::size_t kMaxSlots = 1024;
+    // Where a record of a small block lies, modulo kTagModulus; a record of
+    // a large block lies at 0.
+    static constexpr std::uintptr_t kTagModulus = 16;
+    static constexpr std::uintptr_t kSmallTag = 8;
+    static_assert(sizeof(void*) <= kSmallTag, "a block pointer must fit before its record");
+    static_assert(kAlign <= kSmallTag, "a record of a small block must be aligned");
 
     struct Block {
-        Block* next;          // The owner's next block.
-        SlotArena* owner;     // The arena that holds the block, or null.
-        std::size_t live;     // Records in the block not yet freed.
-        std::size_t capacity; // Slots in the block.
-        std::size_t used;     // Slots handed out at least once, from the start.
-        std::size_t slotSize; // Bytes per slot.
-        char* freeSlots;      // Freed slots, linked through their records' bytes.
+        Block* next;        // The owner's next block.
+        SlotArena* owner;   // The arena that holds the block, or null.
+        std::size_t live;   // Records in the block not yet freed.
+        bool large;         // A large block of memory_pages.h, else a small one.
+        std::size_t stride; // From one record to the next.
+        char* unused;       // The first record address never handed out.
+        char* limit;        // Where the records' room ends (aside memory above).
+        char* freeSlots;    // Freed records, linked through their first bytes.
 
-        char* Slots() { return reinterpret_cast<char*>(this) + RoundUp(sizeof(Block)); }
-        bool HasRoom() const { return freeSlots != nullptr || used < capacity; }
+        bool HasRoom() const {
+            return freeSlots != nullptr || static_cast<std::size_t>(limit - unused) >= stride;
+        }
 
-        // A free slot's record address; the block must have room.
+        // A free record address; the block must have room.
         void* Take() {
-            char* slot;
+            char* record;
             if (freeSlots != nullptr) {
-                slot = freeSlots;
-                freeSlots = *reinterpret_cast<char**>(slot + kHeader);
+                record = freeSlots;
+                freeSlots = *reinterpret_cast<char**>(record);
             } else {
-                slot = Slots() + used * slotSize;
-                ++used;
-                *reinterpret_cast<Block**>(slot) = this;
+                record = unused;
+                unused += stride;
+                if (!large) {
+                    reinterpret_cast<Block**>(record)[-1] = this;
+                }
             }
             ++live;
-            return slot + kHeader;
+            return record;
         }
     };
 
-    // A slot: the pointer to its block, then the record, padded so that the
-    // next slot's record is aligned too.
-    static constexpr std::size_t SlotBytes(std::size_t recordSize) {
-        return (kHeader + recordSize + kAlign - 1) / kAlign * kAlign;
+    static constexpr std::size_t RoundUp(std::size_t n, std::size_t to) {
+        return (n + to - 1) / to * to;
     }
 
-    // Block headers are rounded to the alignment of the global operator new,
-    // so the first slot starts as aligned as the block.
-    static constexpr std::size_t RoundUp(std::size_t n) {
-        constexpr std::size_t a = alignof(std::max_align_t);
-        return (n + a - 1) / a * a;
+    // The distance between two records of a small block: the record and the
+    // block pointer before it, a multiple of kTagModulus so that every
+    // record lies at kSmallTag.
+    static constexpr std::size_t SmallStride(std::size_t recordSize) {
+        return RoundUp(kSmallTag + recordSize, kTagModulus);
     }
 
-    static Block* NewBlock(std::size_t slotSize, std::size_t capacity, SlotArena* owner) {
-        void* memory = ::operator new(RoundUp(sizeof(Block)) + slotSize * capacity);
-        return new (memory) Block{nullptr, owner, 0, capacity, 0, slotSize, nullptr};
+    // The distance between two records of a large block.
+    static constexpr std::size_t LargeStride(std::size_t recordSize) {
+        return RoundUp(recordSize, kTagModulus);
+    }
+
+    static Block* BlockOf(const void* record) {
+        const std::uintptr_t address = reinterpret_cast<std::uintptr_t>(record);
+        if (address % kTagModulus == kSmallTag) {
+            return reinterpret_cast<Block* const*>(record)[-1];
+        }
+        return reinterpret_cast<Block*>(address & ~(memory_pages::kLargeBlock - 1));
+    }
+
+    static Block* NewSmallBlock(std::size_t stride, std::size_t capacity, SlotArena* owner) {
+        // The header, the first record's block pointer, a step of less than
+        // kTagModulus bytes to the first record at kSmallTag, the records.
+        const std::size_t bytes = sizeof(Block) + kSmallTag + (kTagModulus - 1) + stride * capacity;
+        char* memory = static_cast<char*>(::operator new(bytes));
+        char* first = memory + sizeof(Block) + kSmallTag;
+        first += (kTagModulus + kSmallTag - reinterpret_cast<std::uintptr_t>(first) % kTagModulus) %
+                 kTagModulus;
+        return new (memory)
+            Block{nullptr, owner, 0, false, stride, first, first + stride * capacity, nullptr};
+    }
+
+    static Block* NewLargeBlock(std::size_t stride, SlotArena* owner) {
+        char* memory = static_cast<char*>(memory_pages::AllocateLargeBlock());
+        char* first = memory + RoundUp(sizeof(Block), kTagModulus);
+        return new (memory) Block{
+            nullptr, owner, 0, true, stride, first, memory + memory_pages::kLargeBlock, nullptr};
+    }
+
+    static void Delete(Block* b) noexcept {
+        if (b->large) {
+            memory_pages::FreeLargeBlock(b);
+        } else {
+            ::operator delete(b);
+        }
     }
 
     // Makes this arena the owner of its blocks (after Swap).
@@ -192,15 +266,19 @@ private:
                 return b;
             }
         }
-        Block* b = NewBlock(slotSize_, nextSlots_, this);
-        nextSlots_ = nextSlots_ * 2 < kMaxSlots ? nextSlots_ * 2 : kMaxSlots;
+        Block* b;
+        if (nextSlots_ <= kMaxSlots) {
+            b = NewSmallBlock(SmallStride(recordSize_), nextSlots_, this);
+            nextSlots_ *= 2;
+        } else {
+            b = NewLargeBlock(LargeStride(recordSize_), this);
+        }
         (last_ != nullptr ? last_->next : blocks_) = b;
         last_ = b;
         return b;
     }
 
     std::size_t recordSize_;
-    std::size_t slotSize_;
     Block* blocks_ = nullptr;
     Block* last_ = nullptr;
     Block* current_ = nullptr;

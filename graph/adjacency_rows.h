@@ -4,13 +4,16 @@
 //
 // A row takes Count pointers, so rows only for long lists keep the index small
 // on graphs where few vertices have many neighbours (a star, a tree); short
-// lists are walked instead. The graph's index (graph/list_index.h) decides
-// when a row may be trusted and keeps each row in step with its list; this
-// class only holds the rows and the lists' lengths.
+// lists are walked instead. A large graph's rows lie in the large blocks of
+// its records' arena, beside the records (SlotArena::AllocateAside). The
+// graph's index (graph/list_index.h) decides when a row may be trusted and
+// keeps each row in step with its list; this class only holds the rows and
+// the lists' lengths.
 #ifndef QUORIN_GRAPH_ADJACENCY_ROWS_H
 #define QUORIN_GRAPH_ADJACENCY_ROWS_H
 
 #include "containers/guarded_new.h"
+#include "containers/slot_arena.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -19,7 +22,21 @@
 #include <utility>
 
 template <class Record, std::size_t Count> class AdjacencyRows {
+    // Frees a row allocated alone; a row taken from an arena goes with the
+    // arena's blocks.
+    struct RowDeleter {
+        bool alone = true;
+        void operator()(Record** row) const {
+            if (alone) {
+                delete[] row;
+            }
+        }
+    };
+
 public:
+    /// A row on its own: Count pointers to records, owned as made by NewRow.
+    using OwnedRow = std::unique_ptr<Record*[], RowDeleter>;
+
     /// A list longer than this gets a row; shorter ones are walked as fast.
     static constexpr int kRowFrom = 16;
 
@@ -35,16 +52,21 @@ public:
     /// row made for it.
     bool Wants(std::size_t s, int length) const { return length > kRowFrom && rows_[s] == nullptr; }
 
-    /// A new row, all null; throws ExceptionInfo(\p overflow) when it cannot
-    /// be allocated.
-    static std::unique_ptr<Record* []> NewRow(const char* overflow) {
-        return std::unique_ptr<Record*[]>(GuardedNewArray<Record*>(overflow, Count));
+    /// A new row, all null: memory set aside in \p arena (the records' own
+    /// blocks, which the row then shares and lives as long as) where the
+    /// arena has room, else allocated alone; throws ExceptionInfo(\p
+    /// overflow) when that fails.
+    static OwnedRow NewRow(SlotArena& arena, const char* overflow) {
+        if (void* aside = arena.AllocateAside(Count * sizeof(Record*))) {
+            Record** row = static_cast<Record**>(aside);
+            std::fill(row, row + Count, nullptr);
+            return OwnedRow(row, RowDeleter{false});
+        }
+        return OwnedRow(GuardedNewArray<Record*>(overflow, Count));
     }
 
     /// Makes \p row the row of slot \p s.
-    void Install(std::size_t s, std::unique_ptr<Record*[]> row) {
-        rows_[s] = std::move(row);
-    }
+    void Install(std::size_t s, OwnedRow row) { rows_[s] = std::move(row); }
 
     /// Empties every row and forgets the lengths, keeping the rows' memory.
     void ClearRows() {
@@ -56,7 +78,9 @@ public:
         std::fill(std::begin(lengths_), std::end(lengths_), 0);
     }
 
-    /// Frees every row and forgets the lengths.
+    /// Frees every row (those of an arena go with its blocks) and forgets
+    /// the lengths. Must come before the arena that rows were taken from
+    /// lets go of its blocks.
     void Forget() {
         for (auto& row : rows_) {
             row.reset();
@@ -70,7 +94,7 @@ public:
     }
 
 private:
-    std::unique_ptr<Record*[]> rows_[Count];
+    OwnedRow rows_[Count];
     int lengths_[Count] = {};
 };
 

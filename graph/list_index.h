@@ -4,7 +4,8 @@
 //    insertion goes;
 //  - rows (AdjacencyRows): for a vertex whose list of kind 0 grows long, the
 //    first record of that list leading to each other vertex, and the lengths
-//    of those lists.
+//    of those lists; set aside in the arena of the graph's records where it
+//    has room, so that a large graph's rows share its records' pages.
 //
 // `Lists` says how a graph's lists are walked: how many lists a vertex heads
 // (kKinds), their first records (First) and links (Next), the vertex a record
@@ -31,6 +32,7 @@
 #ifndef QUORIN_GRAPH_LIST_INDEX_H
 #define QUORIN_GRAPH_LIST_INDEX_H
 
+#include "containers/slot_arena.h"
 #include "graph/adjacency_rows.h"
 #include "graph/name_slots.h"
 #include "graph/vertex_list.h"
@@ -47,6 +49,11 @@ public:
     using Name = typename Lists::Name;
     using Vertex = typename Lists::Vertex;
     using Record = typename Lists::Record;
+
+    /// An empty index whose rows are set aside in \p records, the arena of
+    /// the graph's records (see AdjacencyRows::NewRow), which must outlive
+    /// it. Allocates nothing.
+    explicit ListIndex(SlotArena& records) : records_(records) {}
 
     /// Whether the index answers for the lists of a graph at \p generation.
     /// Costs O(1).
@@ -116,33 +123,20 @@ public:
         if (Slots::kUsed && unique_ && seen_ != generation) {
             Rebuild(first, generation);
         }
-        const bool indexed = Trusted(generation);
-        Record** fromEnd = nullptr;
-        Record** toEnd = nullptr;
-        if (indexed) {
-            if (Lookup(from, 0, to, true) != nullptr) {
-                return 2;
-            }
-            fromEnd = End(from, 0);
-            toEnd = End(to, Lists::kSecond);
-        } else if (WalkToEnds(from, to, fromEnd, toEnd) != nullptr) {
+        if (!Trusted(generation)) {
+            return InsertByWalks(from, to, count, make);
+        }
+        if (Lookup(from, 0, to, true) != nullptr) {
             return 2;
         }
         if (!Lists::kLoops && from == to) {
             return 0;
         }
-        std::unique_ptr<Record*[]> fromRow = indexed ? RowWanted(from, overflow) : nullptr;
-        std::unique_ptr<Record*[]> toRow =
-            indexed && Lists::kSecond == 0 ? RowWanted(to, overflow) : nullptr;
-        Record* record = make();
-        *fromEnd = record;
-        *toEnd = record;
-        ++count;
-        if (indexed) {
-            Note(from, 0, record, to, std::move(fromRow));
-            Note(to, Lists::kSecond, record, from, std::move(toRow));
-            assert(ListsAgree(from) && ListsAgree(to));
+        if (RowWanted(from) || (Lists::kSecond == 0 && RowWanted(to))) {
+            return InsertMakingRows(from, to, count, overflow, make);
         }
+        Record* record = make();
+        Link(from, to, record, count);
         return 1;
     }
 
@@ -214,7 +208,7 @@ public:
     }
 
     /// Exchanges the contents of two indexes, as their graphs exchange their
-    /// lists. Costs O(Count).
+    /// lists and their arenas' blocks. Costs O(Count).
     void Swap(ListIndex& other) {
         std::swap(byName_, other.byName_);
         std::swap(tails_, other.tails_);
@@ -226,10 +220,13 @@ public:
 
 private:
     using Slots = NameSlots<Name>;
+    using Rows = AdjacencyRows<Record, Slots::kCount>;
+    using OwnedRow = typename Rows::OwnedRow;
 
+    SlotArena& records_; // Where rows are set aside.
     Vertex* byName_[Slots::kCount] = {};
     Record* tails_[Lists::kKinds][Slots::kCount] = {}; // Null for an empty list.
-    AdjacencyRows<Record, Slots::kCount> rows_;        // Of the lists of kind 0.
+    Rows rows_;                                        // Of the lists of kind 0.
     unsigned long seen_ = 0;                           // The generation the index was read at.
     bool unique_ = true;                               // No two vertices of the list share a name.
     bool pairsUnique_ = true; // No two records of one list of kind 0 lead to one vertex.
@@ -298,28 +295,80 @@ private:
         return tail == nullptr ? &Lists::First(v, kind) : &Lists::Next(tail, v, kind);
     }
 
-    // A new row for the list of kind 0 of \p v when one more record makes
-    // it long and it has none, else null.
-    std::unique_ptr<Record* []> RowWanted(const Vertex* v, const char* overflow) {
+    // Insert without the index: one walk of the lists finds a record
+    // leading from \p from to \p to, or both lists' ends.
+    template <class Make>
+    static int InsertByWalks(Vertex* from, Vertex* to, int& count, Make& make) {
+        Record** fromEnd = nullptr;
+        Record** toEnd = nullptr;
+        if (WalkToEnds(from, to, fromEnd, toEnd) != nullptr) {
+            return 2;
+        }
+        if (!Lists::kLoops && from == to) {
+            return 0;
+        }
+        Record* record = make();
+        *fromEnd = record;
+        *toEnd = record;
+        ++count;
+        return 1;
+    }
+
+    // Insert with the index where a list of kind 0 grows long and gets its
+    // row. The rows are made first: when one cannot be allocated, nothing
+    // has changed.
+    template <class Make>
+    int InsertMakingRows(Vertex* from, Vertex* to, int& count, const char* overflow, Make& make) {
+        OwnedRow fromRow = RowWanted(from) ? Rows::NewRow(records_, overflow) : nullptr;
+        OwnedRow toRow =
+            Lists::kSecond == 0 && RowWanted(to) ? Rows::NewRow(records_, overflow) : nullptr;
+        Record* record = make();
+        Link(from, to, record, count);
+        Install(from, std::move(fromRow));
+        Install(to, std::move(toRow));
+        assert(ListsAgree(from) && ListsAgree(to));
+        return 1;
+    }
+
+    // Makes \p row, when not null, the row of the list of kind 0 of \p v,
+    // filled from that list.
+    void Install(const Vertex* v, OwnedRow row) {
+        if (row != nullptr) {
+            FillRow(v, row.get());
+            rows_.Install(SlotOf(v), std::move(row));
+        }
+    }
+
+    // Whether one more record makes the list of kind 0 of \p v long while
+    // it has no row.
+    bool RowWanted(const Vertex* v) const {
         const std::size_t s = SlotOf(v);
-        return rows_.Wants(s, rows_.Length(s) + 1) ? rows_.NewRow(overflow) : nullptr;
+        return rows_.Wants(s, rows_.Length(s) + 1);
+    }
+
+    // Appends \p record to the list of kind 0 of \p from and to the list of
+    // kind kSecond of \p to, counts it in \p count and enters it in the
+    // index (Note).
+    void Link(Vertex* from, Vertex* to, Record* record, int& count) {
+        *End(from, 0) = record;
+        *End(to, Lists::kSecond) = record;
+        ++count;
+        Note(from, 0, record, to);
+        Note(to, Lists::kSecond, record, from);
+        assert(ListsAgree(from) && ListsAgree(to));
     }
 
     // Enters \p record, just appended to the list of kind \p kind of \p v
     // and leading to \p far, as that list's tail, and for kind 0 in its
-    // length and row; \p made, when not null, becomes the row.
-    void Note(Vertex* v, int kind, Record* record, const Vertex* far,
-              std::unique_ptr<Record*[]> made) {
+    // length and row.
+    void Note(Vertex* v, int kind, Record* record, const Vertex* far) {
         const std::size_t s = SlotOf(v);
         tails_[kind][s] = record;
         if (kind != 0) {
             return;
         }
         ++rows_.Length(s);
-        if (made != nullptr) {
-            FillRow(v, made.get());
-            rows_.Install(s, std::move(made));
-        } else if (Record** row = rows_.Row(s)) {
+        if (Record** row = rows_.Row(s)) {
             Record*& entry = row[SlotOf(far)];
             entry = entry != nullptr ? entry : record;
         }

@@ -332,7 +332,7 @@ private:
     SlotArena vertexSlots_{sizeof(Vertex)};
     SlotArena edgeSlots_{sizeof(Arc)};
 
-    ListIndex<OrthogonalLists<NameType, WeightType>> index_;
+    ListIndex<OrthogonalLists<NameType, WeightType>> index_{edgeSlots_};
 };
 
 #endif

@@ -389,7 +389,7 @@ private:
     SlotArena vertexSlots_{sizeof(Vertex)};
     SlotArena edgeSlots_{sizeof(Edge)};
 
-    ListIndex<IncidenceLists<NameType, WeightType>> index_;
+    ListIndex<IncidenceLists<NameType, WeightType>> index_{edgeSlots_};
 };
 
 #endif

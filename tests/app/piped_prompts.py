@@ -57,11 +57,12 @@ def prompts_shown_before_waiting(program):
 def uncaught_error_keeps_prompts(program, preload):
     name = "exhausted memory keeps the prompts"
     # The size of the first block of an undirected graph's vertex records: a
-    # header of seven words rounded up to 16 bytes, then 16 slots of a block
-    # pointer and a record (an int and a char, padded to pointer alignment,
-    # then two pointers).
+    # header of eight words, 8 + 15 bytes to put the first record at 8
+    # modulo 16 behind its block pointer, then 16 slots of a block pointer
+    # (8 bytes) and a record (an int and a char, padded to pointer alignment,
+    # then two pointers), each slot rounded up to 16 bytes.
     word = struct.calcsize("P")
-    vertex_size = (7 * word + 15) // 16 * 16 + 16 * (word + 3 * word)
+    vertex_size = 8 * word + 8 + 15 + 16 * ((8 + 3 * word + 15) // 16 * 16)
     env = dict(os.environ, LD_PRELOAD=preload, QUORIN_FAIL_SIZE=str(vertex_size))
     run = subprocess.run([program], input=b"2\nAB#\n", capture_output=True, env=env, timeout=10)
     if run.returncode != 1:

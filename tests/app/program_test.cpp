@@ -183,4 +183,45 @@ INSTANTIATE_TEST_SUITE_P(
         DemoRun{"Traversal", "4 PQRST# P,Q,1 P,R,1 Q,S,1 R,S,1 S,P,1 T,P,1 # T k 0 k"}),
     [](const testing::TestParamInfo<DemoRun>& info) { return std::string(info.param.name); });
 
+// A session of demonstration `key` on the complete graph of `count` names
+// (every ordered pair for a directed graph, every pair once otherwise), with
+// weights from 1 up, and `start` where the demonstration asks for a start.
+std::string CompleteGraphSession(char key, int count, bool directed, const char* start) {
+    std::string names;
+    for (char c = '!'; static_cast<int>(names.size()) < count; ++c) {
+        if (c != '#') {
+            names += c;
+        }
+    }
+    std::string session = std::string(1, key) + " " + names + "#\n";
+    int weight = 0;
+    for (int u = 0; u < count; ++u) {
+        for (int v = directed ? 0 : u + 1; v < count; ++v) {
+            session += std::string{names[u], ',', names[v], ','} + std::to_string(++weight) + "\n";
+        }
+    }
+    return session + "# " + start + " k 0 k";
+}
+
+const char* LargeDirectedSession() {
+    static const std::string session = CompleteGraphSession('1', 48, true, "");
+    return session.c_str();
+}
+
+const char* LargeUndirectedSession() {
+    static const std::string session = CompleteGraphSession('2', 70, false, "");
+    return session.c_str();
+}
+
+// Graphs past the records' small blocks (2,304 arcs; 2,415 edges): the
+// records and the index's rows move to large blocks, and every allocation on
+// the way (small blocks, rows made alone, the large block, the algorithm's
+// own) fails in turn as in the worked examples.
+INSTANTIATE_TEST_SUITE_P(LargeGraphs, ProgramOutOfMemory,
+                         testing::Values(DemoRun{"StronglyConnected", LargeDirectedSession()},
+                                         DemoRun{"Kruskal", LargeUndirectedSession()}),
+                         [](const testing::TestParamInfo<DemoRun>& info) {
+                             return std::string(info.param.name);
+                         });
+
 } // namespace

@@ -193,11 +193,12 @@ def stop_and_resume(program):
 def uncaught_error(program, preload):
     name = "exhausted memory after a key read"
     # The size of the first block of an undirected graph's vertex records: a
-    # header of seven words rounded up to 16 bytes, then 16 slots of a block
-    # pointer and a record (an int and a char, padded to pointer alignment,
-    # then two pointers).
+    # header of eight words, 8 + 15 bytes to put the first record at 8
+    # modulo 16 behind its block pointer, then 16 slots of a block pointer
+    # (8 bytes) and a record (an int and a char, padded to pointer alignment,
+    # then two pointers), each slot rounded up to 16 bytes.
     word = struct.calcsize("P")
-    vertex_size = (7 * word + 15) // 16 * 16 + 16 * (word + 3 * word)
+    vertex_size = 8 * word + 8 + 15 + 16 * ((8 + 3 * word + 15) // 16 * 16)
     env = dict(os.environ, LD_PRELOAD=preload, QUORIN_FAIL_SIZE=str(vertex_size))
     s = Session(program, env)
     try:

@@ -1,9 +1,11 @@
 #include "containers/slot_arena.h"
 
+#include "containers/memory_pages.h"
 #include "tests/support/alloc_failure.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <new>
 #include <set>
@@ -149,15 +151,123 @@ TEST(SlotArena, RecordsReportChangesToTheArenaHoldingThem) {
     delete alone;
 }
 
+std::uintptr_t Address(const void* p) {
+    return reinterpret_cast<std::uintptr_t>(p);
+}
+
+// The large block that holds \p p, were it in one.
+std::uintptr_t LargeBlockOf(const void* p) {
+    return Address(p) & ~(memory_pages::kLargeBlock - 1);
+}
+
+// Once the small blocks (16 to 1024 slots, 2032 records) are full, records go
+// to large blocks: they lie at 0 modulo 16 there, the others at 8, and each
+// large block's records share its aligned span. Freed, they are reused; kept
+// past the arena, a large block stays with them; their changes reach the
+// arena, also after Swap.
+TEST(SlotArena, RecordsBeyondTheSmallBlocksShareLargeBlocks) {
+    std::vector<Record*> records;
+    records.reserve(5000);
+    const long before = alloc_failure::Outstanding();
+    Record* kept = nullptr;
+    {
+        SlotArena arena(sizeof(Record));
+        for (int i = 0; i < 5000; ++i) {
+            records.push_back(new (arena) Record{nullptr, i, -i});
+        }
+        EXPECT_EQ(alloc_failure::Outstanding() - before, 8); // seven small blocks, one large
+        std::set<std::uintptr_t> largeBlocks;
+        for (int i = 0; i < 5000; ++i) {
+            EXPECT_EQ(Address(records[i]) % 16, i < 2032 ? 8u : 0u) << i;
+            if (i >= 2032) {
+                largeBlocks.insert(LargeBlockOf(records[i]));
+            }
+            EXPECT_EQ(records[i]->weight, -i);
+        }
+        EXPECT_EQ(largeBlocks.size(), 1u);
+        EXPECT_EQ(std::set<Record*>(records.begin(), records.end()).size(), records.size());
+
+        Record* reused = records[4000];
+        delete reused;
+        records[4000] = new (arena) Record{nullptr, 4000, -4000};
+        EXPECT_EQ(records[4000], reused);
+
+        SlotArena other(sizeof(Record));
+        arena.Swap(other);
+        SlotArena::Changed(records[3000]);
+        SlotArena::Changed(records[10]);
+        EXPECT_EQ(other.Changes(), 2u);
+        EXPECT_EQ(arena.Changes(), 0u);
+
+        kept = records[4500];
+        for (Record* r : records) {
+            if (r != kept) {
+                delete r;
+            }
+        }
+    }
+    EXPECT_EQ(alloc_failure::Outstanding(), before + 1); // the large block, with its record
+    EXPECT_EQ(kept->mark, 4500);
+    SlotArena::Changed(kept);
+    delete kept;
+    EXPECT_EQ(alloc_failure::Outstanding(), before);
+}
+
+// Memory set aside comes only from a large block, from its free end, apart
+// from every record; it goes when the arena lets go of its blocks.
+TEST(SlotArena, AsideMemorySharesTheLargeBlockWithTheRecords) {
+    std::vector<Record*> records;
+    records.reserve(3000);
+    std::vector<char*> rows;
+    rows.reserve(1100);
+    const long before = alloc_failure::Outstanding();
+    SlotArena arena(sizeof(Record));
+    for (int i = 0; i < 2032; ++i) {
+        records.push_back(new (arena) Record{nullptr, i, i});
+    }
+    EXPECT_EQ(arena.AllocateAside(2048), nullptr) << "no large block yet";
+    records.push_back(new (arena) Record{nullptr, 2032, 2032});
+    const std::uintptr_t block = LargeBlockOf(records.back());
+    const long blocks = alloc_failure::Outstanding();
+
+    for (void* row; (row = arena.AllocateAside(2048)) != nullptr;) {
+        rows.push_back(static_cast<char*>(row));
+        EXPECT_EQ(Address(row) % 16, 0u);
+        EXPECT_EQ(LargeBlockOf(row), block);
+        std::fill(rows.back(), rows.back() + 2048, static_cast<char>(rows.size()));
+    }
+    EXPECT_EQ(alloc_failure::Outstanding(), blocks) << "set aside without allocating";
+    EXPECT_GT(rows.size(), 1000u);
+    // Records fill what is left of the block, below the rows; then the next
+    // one opens another block.
+    int inBlock = 0;
+    for (int i = 2033; LargeBlockOf(records.back()) == block; ++i) {
+        records.push_back(new (arena) Record{nullptr, i, i});
+        ++inBlock;
+    }
+    EXPECT_LE(inBlock, 2048 / 32 + 1);
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        EXPECT_EQ(rows[k][0], static_cast<char>(k + 1)) << k;
+        EXPECT_EQ(rows[k][2047], static_cast<char>(k + 1)) << k;
+    }
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        EXPECT_EQ(records[i]->mark, static_cast<int>(i));
+        delete records[i];
+    }
+    arena.Release();
+    EXPECT_EQ(alloc_failure::Outstanding(), before);
+}
+
 // A block that cannot be allocated throws std::bad_alloc and changes nothing:
 // the next allocation succeeds and the records made before are intact.
 TEST(SlotArena, AFailedBlockAllocationChangesNothing) {
     std::vector<Record*> records;
-    records.reserve(200);
+    records.reserve(2100);
     const long before = alloc_failure::Outstanding();
     SlotArena arena(sizeof(Record));
     int failures = 0;
-    for (int i = 0; i < 200; ++i) {
+    // The small blocks, then the first large one.
+    for (int i = 0; i < 2100; ++i) {
         const long outstanding = alloc_failure::Outstanding();
         bool threw = false;
         {
@@ -175,8 +285,9 @@ TEST(SlotArena, AFailedBlockAllocationChangesNothing) {
             records.push_back(new (arena) Record{nullptr, i, i});
         }
     }
-    EXPECT_GT(failures, 1);
-    for (int i = 0; i < 200; ++i) {
+    EXPECT_EQ(failures, 8); // seven small blocks, one large
+    EXPECT_EQ(Address(records[2099]) % 16, 0u) << "in a large block";
+    for (int i = 0; i < 2100; ++i) {
         EXPECT_EQ(records[i]->mark, i);
         delete records[i];
     }

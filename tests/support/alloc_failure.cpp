@@ -13,12 +13,19 @@ unsigned long countdown = 0;
 bool fired = false;
 long outstanding = 0;
 
-void* Allocate(std::size_t size) {
+void* Allocate(std::size_t size, std::size_t alignment = 0) {
     if (countdown != 0 && --countdown == 0) {
         fired = true;
         throw std::bad_alloc();
     }
-    void* block = std::malloc(size == 0 ? 1 : size);
+    if (size == 0) {
+        size = 1;
+    }
+    // aligned_alloc wants a size that is a multiple of the alignment.
+    void* block =
+        alignment == 0
+            ? std::malloc(size)
+            : std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment);
     if (block == nullptr) {
         throw std::bad_alloc();
     }
@@ -92,5 +99,26 @@ void operator delete(void* block, const std::nothrow_t&) noexcept {
     Release(block);
 }
 void operator delete[](void* block, const std::nothrow_t&) noexcept {
+    Release(block);
+}
+
+// The aligned forms (the large blocks of containers/memory_pages.h) count
+// and fail like the others.
+void* operator new(std::size_t size, std::align_val_t alignment) {
+    return Allocate(size, static_cast<std::size_t>(alignment));
+}
+void* operator new[](std::size_t size, std::align_val_t alignment) {
+    return Allocate(size, static_cast<std::size_t>(alignment));
+}
+void operator delete(void* block, std::align_val_t) noexcept {
+    Release(block);
+}
+void operator delete[](void* block, std::align_val_t) noexcept {
+    Release(block);
+}
+void operator delete(void* block, std::size_t, std::align_val_t) noexcept {
+    Release(block);
+}
+void operator delete[](void* block, std::size_t, std::align_val_t) noexcept {
     Release(block);
 }
