@@ -1,6 +1,9 @@
 // The portable half of the console layer; see console.h.
 #include "app/console.h"
 
+#include "app/stream_areas.h"
+
+#include <cassert>
 #include <cstddef>
 #include <istream>
 #include <ostream>
@@ -8,24 +11,6 @@
 #include <utility>
 
 namespace {
-
-// The bytes that the standard extractors skip in the classic locale, which
-// the program's streams keep: ' ' and '\t', '\n', '\v', '\f', '\r' (the
-// codes 9 to 13). A table, so that scanning a word costs one look-up a byte.
-struct WhiteSpaceTable {
-    bool blank[256] = {};
-    constexpr WhiteSpaceTable() {
-        blank[static_cast<unsigned char>(' ')] = true;
-        for (int c = '\t'; c <= '\r'; ++c) {
-            blank[c] = true;
-        }
-    }
-};
-constexpr WhiteSpaceTable kWhiteSpace;
-
-bool IsWhiteSpace(int c) {
-    return kWhiteSpace.blank[static_cast<unsigned char>(c)];
-}
 
 // Shows what `out` holds unless `in` has a non-blank character buffered,
 // skipping the white space it has buffered on the way (the read that follows
@@ -36,7 +21,7 @@ bool IsWhiteSpace(int c) {
 void ShowPromptIfInputMustWait(std::istream& in, std::ostream& out) {
     std::streambuf* buffer = in.rdbuf();
     while (buffer->in_avail() > 0) {
-        if (!IsWhiteSpace(buffer->sgetc())) {
+        if (!IsWhiteSpace(std::char_traits<char>::to_char_type(buffer->sgetc()))) {
             return;
         }
         buffer->sbumpc();
@@ -44,49 +29,32 @@ void ShowPromptIfInputMustWait(std::istream& in, std::ostream& out) {
     out.flush();
 }
 
-// The unread bytes of any input buffer, read in place. A stream buffer shows
-// its get area only to the classes derived from it; a pointer to the member,
-// named through such a class, reaches it on every buffer.
-class GetArea : public std::streambuf {
-public:
-    static const char* Next(std::streambuf& buffer) { return (buffer.*&GetArea::gptr)(); }
-    static const char* End(std::streambuf& buffer) { return (buffer.*&GetArea::egptr)(); }
-
-    // Takes the \p count bytes from Next on, which must lie in the area.
-    static void Skip(std::streambuf& buffer, std::ptrdiff_t count) {
-        (buffer.*&GetArea::gbump)(static_cast<int>(count));
-    }
-};
-
 // Skips the white space at the front of `buffer`'s get area; true when a
 // non-blank byte follows in the area.
 bool SkipBufferedWhiteSpace(std::streambuf& buffer) {
-    const char* const start = GetArea::Next(buffer);
-    const char* const end = GetArea::End(buffer);
+    const char* const start = StreamAreas::ReadNext(buffer);
+    const char* const end = StreamAreas::ReadEnd(buffer);
     const char* p = start;
-    while (p < end && IsWhiteSpace(static_cast<unsigned char>(*p))) {
+    while (p < end && IsWhiteSpace(*p)) {
         ++p;
     }
-    GetArea::Skip(buffer, p - start);
+    StreamAreas::ReadSkip(buffer, p - start);
     return p < end;
 }
 
-// Takes the bytes of a word at the front of `buffer`'s get area, up to white
-// space or the area's end, and hands them to `sink`; true when white space
-// follows in the area.
+// Hands `sink` the bytes at the front of `buffer`'s get area and takes from
+// the area what it took; true when the word ended there (white space
+// follows in the area).
 bool TakeBufferedWordBytes(std::streambuf& buffer, WordSink& sink) {
-    const char* const start = GetArea::Next(buffer);
-    const char* const end = GetArea::End(buffer);
-    const char* p = start;
-    while (p < end && !IsWhiteSpace(static_cast<unsigned char>(*p))) {
-        ++p;
+    const char* const start = StreamAreas::ReadNext(buffer);
+    const std::size_t available = static_cast<std::size_t>(StreamAreas::ReadEnd(buffer) - start);
+    if (available == 0) {
+        return false;
     }
-    // Taken first, as the extractor takes each byte before it stores it.
-    GetArea::Skip(buffer, p - start);
-    if (p > start) {
-        sink.Take(start, static_cast<std::size_t>(p - start));
-    }
-    return p < end;
+    const std::size_t taken = sink.Take(start, available);
+    assert(taken == available || IsWhiteSpace(start[taken]));
+    StreamAreas::ReadSkip(buffer, static_cast<std::ptrdiff_t>(taken));
+    return taken < available;
 }
 
 } // namespace
@@ -144,7 +112,14 @@ char Console::ReadCharacter() {
 std::string Console::ReadWord() {
     struct Gather : WordSink {
         std::string word;
-        void Take(const char* bytes, std::size_t count) override { word.append(bytes, count); }
+        std::size_t Take(const char* bytes, std::size_t count) override {
+            std::size_t length = 0;
+            while (length < count && !IsWhiteSpace(bytes[length])) {
+                ++length;
+            }
+            word.append(bytes, length);
+            return length;
+        }
     } gather;
     ReadWord(gather);
     return std::move(gather.word);
@@ -183,8 +158,8 @@ void Console::ReadWord(WordSink& sink) {
             in_.setstate(std::ios_base::eofbit | std::ios_base::failbit);
             throw EndOfInput{};
         }
-        if (GetArea::Next(buffer) == GetArea::End(buffer)) {
-            if (!IsWhiteSpace(c)) {
+        if (StreamAreas::ReadNext(buffer) == StreamAreas::ReadEnd(buffer)) {
+            if (!IsWhiteSpace(Traits::to_char_type(c))) {
                 break;
             }
             buffer.sbumpc();
@@ -197,12 +172,12 @@ void Console::ReadWord(WordSink& sink) {
             in_.setstate(std::ios_base::eofbit);
             break;
         }
-        if (GetArea::Next(buffer) == GetArea::End(buffer)) {
-            if (IsWhiteSpace(c)) {
+        if (StreamAreas::ReadNext(buffer) == StreamAreas::ReadEnd(buffer)) {
+            const char byte = Traits::to_char_type(c);
+            if (IsWhiteSpace(byte)) {
                 break;
             }
             buffer.sbumpc();
-            const char byte = Traits::to_char_type(c);
             sink.Take(&byte, 1);
         }
     }

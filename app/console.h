@@ -49,13 +49,38 @@ private:
     std::istream& in_;
 };
 
-/// What a word read hands the word's bytes to: in order, in one or more
-/// pieces as they lie in the input's buffer, so that the word is never copied
-/// whole.
+namespace console_detail {
+// The bytes that the standard extractors skip in the classic locale, which
+// the program's streams keep: ' ' and '\t', '\n', '\v', '\f', '\r' (the codes
+// 9 to 13). A table, so that scanning a word costs one look-up a byte.
+struct WhiteSpaceTable {
+    bool blank[256] = {};
+    constexpr WhiteSpaceTable() {
+        blank[static_cast<unsigned char>(' ')] = true;
+        for (int c = '\t'; c <= '\r'; ++c) {
+            blank[c] = true;
+        }
+    }
+};
+inline constexpr WhiteSpaceTable kWhiteSpace;
+} // namespace console_detail
+
+/// Whether the console's reads take \p c for white space, which ends a word.
+inline bool IsWhiteSpace(char c) {
+    return console_detail::kWhiteSpace.blank[static_cast<unsigned char>(c)];
+}
+
+/// What a word read hands the word's bytes to, straight from the input's
+/// buffer and in as many pieces as the buffer holds them, so that the word is
+/// never copied whole; the sink finds the word's end itself, in the same
+/// pass over the bytes as its own work.
 class WordSink {
 public:
-    /// Takes the next \p count bytes of the word; \p count is at least 1.
-    virtual void Take(const char* bytes, std::size_t count) = 0;
+    /// Takes the word's bytes from the front of the \p count bytes at \p
+    /// bytes (at least one), up to the first white space (IsWhiteSpace) or to
+    /// the end, and answers how many it took. The first piece starts with
+    /// the word's first byte.
+    virtual std::size_t Take(const char* bytes, std::size_t count) = 0;
 
 protected:
     ~WordSink() = default;

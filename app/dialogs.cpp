@@ -131,54 +131,66 @@ template <class Graph> int InputGraph(Console& console, Graph& graph) {
 
 bool ParseEdgeWord(const std::string& word, EdgeWord& edge) {
     EdgeWordReader reader;
-    if (!word.empty()) {
-        reader.Take(word.data(), word.size());
-    }
+    reader.Scan<false>(word.data(), word.size());
     return reader.Parsed(edge);
 }
 
-void EdgeWordReader::Take(const char* bytes, std::size_t count) {
+std::size_t EdgeWordReader::Take(const char* bytes, std::size_t count) {
+    return Scan<true>(bytes, count);
+}
+
+template <bool kStopAtWhiteSpace>
+std::size_t EdgeWordReader::Scan(const char* bytes, std::size_t count) {
+    const auto ends = [](const char* p) { return kStopAtWhiteSpace && IsWhiteSpace(*p); };
     const char* p = bytes;
     const char* const end = bytes + count;
     // The two names and the commas after them; nearly always a word comes
     // whole, in one piece.
-    if (length_ == 0 && count >= sizeof(head_)) {
+    if (length_ == 0 && count > sizeof(head_) && !ends(p) && !ends(p + 1) && !ends(p + 2) &&
+        !ends(p + 3)) {
         std::memcpy(head_, p, sizeof(head_));
         length_ = sizeof(head_);
         p += sizeof(head_);
     }
-    for (; length_ < sizeof(head_) && p < end; ++p) {
+    for (; length_ < sizeof(head_); ++p) {
+        if (p == end || ends(p)) {
+            return static_cast<std::size_t>(p - bytes);
+        }
         head_[length_++] = *p;
-    }
-    if (p == end) {
-        return;
     }
     // The weight starts at the fifth byte with an optional sign. It is
     // accumulated towards the sign's limit and, once there, stays there.
-    if (length_ == 4) {
-        length_ = 5;
+    if (length_ == sizeof(head_)) {
+        if (p == end || ends(p)) {
+            return static_cast<std::size_t>(p - bytes);
+        }
+        length_ = sizeof(head_) + 1;
         if (*p == '+' || *p == '-') {
             negative_ = *p == '-';
             ++p;
         }
         limit_ = negative_ ? -static_cast<long long>(INT_MIN) : INT_MAX;
     }
-    if (weightEnded_) {
-        return;
-    }
-    long long magnitude = magnitude_;
-    for (; p < end; ++p) {
-        const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
-        if (digit > 9) {
-            weightEnded_ = true;
-            break;
+    if (!weightEnded_) {
+        long long magnitude = magnitude_;
+        for (; p < end; ++p) {
+            const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
+            if (digit > 9) {
+                weightEnded_ = true;
+                break;
+            }
+            magnitude = magnitude * 10 + digit;
+            if (magnitude >= limit_) {
+                magnitude = limit_;
+            }
         }
-        magnitude = magnitude * 10 + digit;
-        if (magnitude >= limit_) {
-            magnitude = limit_;
-        }
+        magnitude_ = magnitude;
     }
-    magnitude_ = magnitude;
+    // The rest of the word after its weight.
+    while (p < end && !ends(p)) {
+        ++p;
+    }
+    return static_cast<std::size_t>(p - bytes);
 }
 
 bool EdgeWordReader::Parsed(EdgeWord& edge) const {

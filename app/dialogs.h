@@ -33,12 +33,14 @@ struct EdgeWord {
 bool ParseEdgeWord(const std::string& word, EdgeWord& edge);
 
 /// Splits one edge word as ParseEdgeWord does while the word is read, piece
-/// by piece, keeping only what the split looks at: the first four bytes and
-/// the weight read so far. A word of any length costs a fixed few bytes.
+/// by piece and in the same pass that finds its end, keeping only what the
+/// split looks at: the first four bytes and the weight read so far. A word
+/// of any length costs a fixed few bytes.
 class EdgeWordReader final : public WordSink {
 public:
-    /// Takes the next \p count bytes of the word. Costs O(count).
-    void Take(const char* bytes, std::size_t count) override;
+    /// Takes the word's bytes up to the first white space, as WordSink says.
+    /// Costs O(bytes taken).
+    std::size_t Take(const char* bytes, std::size_t count) override;
 
     /// The word's first byte; at least one byte must have been taken.
     char First() const { return head_[0]; }
@@ -47,6 +49,12 @@ public:
     bool Parsed(EdgeWord& edge) const;
 
 private:
+    friend bool ParseEdgeWord(const std::string& word, EdgeWord& edge);
+
+    // Take's work; with kStopAtWhiteSpace false, every byte counts as part
+    // of the word (ParseEdgeWord on a whole string).
+    template <bool kStopAtWhiteSpace> std::size_t Scan(const char* bytes, std::size_t count);
+
     char head_[4] = {};
     std::size_t length_ = 0;   // bytes taken, counted up to 5
     bool negative_ = false;    // the fifth byte was '-'
