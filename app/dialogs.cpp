@@ -1,7 +1,9 @@
 #include "app/dialogs.h"
 
 #include "app/console.h"
+#include "app/stream_areas.h"
 
+#include <cassert>
 #include <charconv>
 #include <climits>
 #include <cstring>
@@ -18,6 +20,7 @@ namespace {
 class Prompt {
 public:
     explicit Prompt(const char* text) : textLength_(std::strlen(text)) {
+        assert(textLength_ + sizeof("-2147483648:") <= sizeof(line_));
         std::memcpy(line_, text, textLength_);
         Set(0);
     }
@@ -32,12 +35,22 @@ public:
         // What write does besides handing the bytes to the buffer matters
         // only for a stream that has failed, flushes after every output or is
         // tied; the program's output is none of these.
-        if (out.good() && out.tie() == nullptr && !(out.flags() & std::ios_base::unitbuf)) {
-            if (out.rdbuf()->sputn(line_, length) != length) {
-                out.setstate(std::ios_base::badbit);
-            }
-        } else {
+        if (!out.good() || out.tie() != nullptr || (out.flags() & std::ios_base::unitbuf)) {
             out.write(line_, length);
+            return;
+        }
+        // Where the buffer has room for the whole array, the array is copied
+        // in one fixed-size move and only the line's length counted as
+        // written: the bytes after it lie in the buffer's free room, which
+        // what is written next overwrites.
+        std::streambuf& buffer = *out.rdbuf();
+        char* const room = StreamAreas::WriteNext(buffer);
+        if (room != nullptr &&
+            StreamAreas::WriteEnd(buffer) - room >= static_cast<std::ptrdiff_t>(sizeof(line_))) {
+            std::memcpy(room, line_, sizeof(line_));
+            StreamAreas::WriteSkip(buffer, length);
+        } else if (buffer.sputn(line_, length) != length) {
+            out.setstate(std::ios_base::badbit);
         }
     }
 
@@ -64,7 +77,7 @@ private:
         }
     }
 
-    char line_[64];
+    char line_[32]; // A text of up to 19 bytes, an int in decimal and ':'.
     std::size_t textLength_;
     char* end_ = line_;
     int number_ = 0;
