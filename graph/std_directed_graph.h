@@ -264,26 +264,18 @@ public:
     }
 
     /// Frees every vertex and arc and leaves the graph empty with both counts
-    /// 0. An arc goes with the first of its ends in vertex order (a self-loop
-    /// once, with its vertex); a vertex's in-arcs go before its out-arcs.
-    /// Costs O(V + sum over the arcs of their position in the other list), at
-    /// most O(V + E max(out, in)). Invalidates every vertex and arc pointer
-    /// into the graph.
+    /// 0. The lists are walked, not unlinked: every arc goes with its tail's
+    /// out-list, in vertex order, and each vertex after its out-arcs. Costs
+    /// O(V + E). Invalidates every vertex and arc pointer into the graph.
     void Clear() {
         index_.Forget(vertexSlots_.Changes());
         while (Vertices != nullptr) {
             Vertex* y = Vertices;
             Vertices = y->Next;
-            // Unlinking the first arc of a list moves the list's head on.
-            while (y->FirstIn != nullptr) {
-                Arc* a = y->FirstIn;
-                a->Unlink();
+            for (Arc* a = y->FirstOut; a != nullptr;) {
+                Arc* next = a->TailLink;
                 delete a;
-            }
-            while (y->FirstOut != nullptr) {
-                Arc* a = y->FirstOut;
-                a->Unlink();
-                delete a;
+                a = next;
             }
             delete y;
         }
