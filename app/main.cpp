@@ -9,6 +9,7 @@
 #include "app/picture_folder.h"
 #include "app/session_record.h"
 #include "app/system_reason.h"
+#include "app/trace_file.h"
 #include "containers/exception_info.h"
 
 #include <cerrno>
@@ -17,6 +18,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -79,7 +81,12 @@ int main(int argc, char** argv) {
     std::ifstream replay_file;
     std::ofstream record_file;
     std::unique_ptr<PictureFolder> pictures;
-    const std::string problem = OpenSessionFiles(options, replay_file, record_file, pictures);
+    std::string problem = OpenSessionFiles(options, replay_file, record_file, pictures);
+    std::optional<TraceFile> trace;
+    if (problem.empty() && !options.trace_file.empty()) {
+        trace.emplace(options.trace_file, std::cerr);
+        problem = trace->Open(options.replay_file, options.record_file);
+    }
     if (!problem.empty()) {
         std::cerr << "quorin-demos: " << problem << std::endl;
         return 2;
@@ -124,7 +131,7 @@ int main(int argc, char** argv) {
     Console console(in, std::cout, *keys,
                     console_platform::OutputIsTerminal() ? &console_platform::ClearTerminal
                                                          : nullptr);
-    const ScreenSettings settings{options.steps, pictures.get()};
+    const ScreenSettings settings{options.steps, pictures.get(), trace ? &*trace : nullptr};
 
     // An error that reaches the top (memory exhausted while a graph is typed
     // in, for one) ends the program: what was written so far is shown, the
