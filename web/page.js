@@ -5,9 +5,13 @@
 //   program.js         loading the program and running its main;
 //   session.js         one run after another, and when pictures are looked for;
 //   picture_manifest.js  which files are the newest demonstration's;
-//   picture_pane.js    drawing them with Graphviz.
+//   picture_pane.js    drawing them with Graphviz;
+//   trace.js           reading the program's trace of the steps;
+//   stepper.js         the newest demonstration step by step in the pane
+//                      (steps*.js, step_picture.js, step_panel.js).
 import { PicturePane } from './picture_pane.js';
 import { SessionRunner } from './session.js';
+import { Stepper } from './stepper.js';
 import { Switches } from './switches.js';
 import { TerminalView } from './terminal_view.js';
 
@@ -21,9 +25,17 @@ function setStatus(text, ended = false) {
 
 const view = new TerminalView(document.getElementById('terminal'));
 const switches = new Switches({ steps: document.getElementById('steps') });
+const pane = new PicturePane(document.getElementById('picture-content'));
+const stepper = new Stepper({
+  bar: document.getElementById('stepper'),
+  panel: document.getElementById('step-panel'),
+  pane,
+  keys: document.getElementById('picture'),
+});
 const runner = new SessionRunner({
   view,
-  pane: new PicturePane(document.getElementById('picture-content')),
+  pane,
+  stepper,
   switches,
   setStatus,
   onEnded: () => restartButton.focus(),
@@ -36,9 +48,11 @@ switches.onChange(() => {
   }
 });
 
-// For the browser tests and the curious: the terminal and the latest run.
+// For the browser tests and the curious: the terminal, the stepper and the
+// latest run.
 window.quorin = {
   terminal: view.terminal,
+  stepper,
   get session() {
     return runner.session;
   },

@@ -53,6 +53,22 @@ export class PicturePane {
     }
   }
 
+  // For the stepper (stepper.js), which draws its own picture and restyles
+  // it step by step.
+
+  /** Resolves to a Graphviz document drawn as an SVG element; rejects with why not. */
+  async drawElement(text) {
+    vizPromise ??= vizInstance();
+    const viz = await vizPromise;
+    return viz.renderSVGElement(text);
+  }
+
+  /** Shows `svg`, drawn by drawElement, in place of what the pane shows. */
+  place(svg) {
+    this.request++;
+    this.box.replaceChildren(svg);
+  }
+
   /** Shows `text` as a problem in place of the pictures. */
   showError(text) {
     this.request++;

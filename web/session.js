@@ -1,19 +1,21 @@
 // Runs the program, one run after another on the same terminal: each start
 // replaces the running program with a fresh one, with the switches' command
 // line, and the picture pane follows the running program's newest
-// demonstration.
+// demonstration: the stepper shows its steps from the program's trace, or,
+// where the trace has none to show, the pane draws its pictures.
 //
 // When the pictures are looked for: the program lists a demonstration's files
 // in its manifest just before the pause that follows the demonstration, and
 // the pause is a key read. So the page looks at the manifest each time the
 // program starts to wait for a key, and once more when it has ended. A look
-// is one stat of the manifest in the in-memory file system; the files are
-// read and drawn only when it has grown. Line reads come only while a graph
+// is one stat of the manifest and one of the trace in the in-memory file
+// system; the files are read and drawn only when they have grown. Line reads come only while a graph
 // is typed in, when no demonstration can have ended since the last key read.
 import { Keyboard } from './keyboard.js';
 import { PictureManifest } from './picture_manifest.js';
 import { loadProgram, runMain } from './program.js';
-import { PICTURE_DIR } from './switches.js';
+import { PICTURE_DIR, TRACE_FILE } from './switches.js';
+import { TraceFile } from './trace.js';
 
 /** One run of the program: what the page, and its tests, know of it. */
 class Session {
@@ -22,6 +24,7 @@ class Session {
     this.module = null; // the program, once loaded; its FS is its file system
     this.input = null; // its Keyboard
     this.pictures = null; // the manifest of its pictures, once loaded
+    this.trace = null; // its trace, once loaded; null again when it cannot be read
     this.ended = false;
     this.exitStatus = null;
   }
@@ -30,12 +33,12 @@ class Session {
 export class SessionRunner {
   /**
    * Runs the program in `view` (a TerminalView) with the command line of
-   * `switches`, drawing its pictures in `pane` (a PicturePane); says how it
-   * goes with `setStatus(text, ended)` and calls `onEnded()` once it has
-   * ended.
+   * `switches`, showing its steps with `stepper` (a Stepper) or drawing its
+   * pictures in `pane` (a PicturePane); says how it goes with
+   * `setStatus(text, ended)` and calls `onEnded()` once it has ended.
    */
-  constructor({ view, pane, switches, setStatus, onEnded }) {
-    Object.assign(this, { view, pane, switches, setStatus, onEnded });
+  constructor({ view, pane, stepper, switches, setStatus, onEnded }) {
+    Object.assign(this, { view, pane, stepper, switches, setStatus, onEnded });
     this.session = null; // the latest run, running or ended
     view.onKeys((data) => this.session?.input.type(data));
   }
@@ -52,6 +55,7 @@ export class SessionRunner {
     });
     this.session = session;
     this.view.reset();
+    this.stepper.close();
     this.pane.clear();
     this.setStatus('Starting…');
     const output = (byte) => {
@@ -70,6 +74,7 @@ export class SessionRunner {
         return;
       }
       session.pictures = new PictureManifest(session.module.FS, PICTURE_DIR);
+      session.trace = new TraceFile(session.module.FS, TRACE_FILE);
       this.setStatus(session.args.includes('--steps') ? 'Running, with steps' : 'Running');
       this.view.focus();
       status = await runMain(session.module, session.args);
@@ -96,22 +101,46 @@ export class SessionRunner {
     session.input.close();
   }
 
-  // Draws the pictures of the newest demonstration that the manifest lists,
-  // when it lists one that is not drawn yet.
+  // Shows the newest demonstration when there is one not shown yet: its
+  // steps, when the trace holds them, else the pictures that the manifest
+  // lists.
   async showPictures(session) {
     if (this.session !== session || session.pictures === null) {
       return;
     }
-    let newest;
+    let run = null;
+    if (session.trace !== null) {
+      try {
+        run = session.trace.newRun();
+      } catch (error) {
+        // Given up for this run of the program: the pictures stand in.
+        session.trace = null;
+        this.stepper.close();
+        this.pane.showError(`${TRACE_FILE} cannot be read: ${error.message}`);
+      }
+    }
+    // The manifest is read either way, so that its newest line is never
+    // taken for a later demonstration's.
+    let newest = null;
+    let problem = null;
     try {
       newest = session.pictures.newDemonstration();
     } catch (error) {
-      this.pane.showError(`${session.pictures.path} cannot be read: ${error.message}`);
+      problem = `${session.pictures.path} cannot be read: ${error.message}`;
+    }
+    if (run !== null) {
+      await this.stepper.show(run);
+      return;
+    }
+    if (problem !== null) {
+      this.stepper.close();
+      this.pane.showError(problem);
       return;
     }
     if (newest === null) {
       return;
     }
+    this.stepper.close();
     // Read now, while the program waits; drawn as Graphviz gets to them.
     const fs = session.module.FS;
     const pictures = newest.files.map(({ name, path }) => {

@@ -5,13 +5,18 @@
 // picture of each demonstration's result and their manifest (--dot).
 export const PICTURE_DIR = '/dot';
 
+// The file of its in-memory file system where it writes the trace of the
+// demonstrations' steps (--trace), which the stepper shows: written whether
+// "Show steps" is on or off.
+export const TRACE_FILE = '/trace.jsonl';
+
 /** The program's arguments for the switches' settings. */
 export function programArguments({ showSteps }) {
   const args = [];
   if (showSteps) {
     args.push('--steps');
   }
-  args.push('--dot', PICTURE_DIR);
+  args.push('--dot', PICTURE_DIR, '--trace', TRACE_FILE);
   return args;
 }
 
