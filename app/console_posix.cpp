@@ -461,6 +461,10 @@ bool TerminalKeys::Pause(std::ostream& out) {
     return KeySource::Pause(out);
 }
 
+bool ShowSteps(bool from_command_line) {
+    return from_command_line;
+}
+
 void ClearTerminal(std::ostream& out) {
     // Home, clear the screen, clear the scroll-back.
     out << "\x1b[H\x1b[2J\x1b[3J" << std::flush;

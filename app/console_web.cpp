@@ -12,6 +12,10 @@
 // the C++ side reads as if it blocked. Key reads bypass the line stream, as a
 // terminal's raw reads do; line reads go through PageLineBuffer, the stream
 // buffer of TerminalKeys::Lines().
+//
+// The page's switches are asked through `quorinSwitches` on the module:
+//   showSteps()        true when the "Show steps" switch is on; asked at the
+//                      start of each demonstration (ShowSteps).
 #include "app/console_platform.h"
 
 #include <emscripten.h>
@@ -40,6 +44,12 @@ EM_ASYNC_JS(int, AwaitPageLine, (char* buffer, int capacity), {
     }
     HEAPU8.set(bytes, buffer);
     return bytes.length;
+});
+// The page's "Show steps" switch, when the page has one (quorinSwitches);
+// otherwise -1, and the command line decides.
+EM_JS(int, AskPageShowSteps, (), {
+    const switches = Module.quorinSwitches;
+    return switches ? (switches.showSteps() ? 1 : 0) : -1;
 });
 // clang-format on
 
@@ -115,6 +125,11 @@ bool TerminalKeys::Pause(std::ostream& out) {
 
 std::streambuf* TerminalKeys::Lines() {
     return &input_->lines;
+}
+
+bool ShowSteps(bool from_command_line) {
+    const int answer = AskPageShowSteps();
+    return answer < 0 ? from_command_line : answer == 1;
 }
 
 void ClearTerminal(std::ostream& out) {

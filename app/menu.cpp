@@ -1,6 +1,7 @@
 #include "app/menu.h"
 
 #include "app/console.h"
+#include "app/console_platform.h"
 #include "app/picture_folder.h"
 #include "app/screens.h"
 
@@ -54,21 +55,25 @@ void RunMenuLoop(Console& console, const Options& options, PictureFolder* pictur
             continue;
         }
         console.ClearScreen();
+        // Each demonstration asks whether to show its steps: the page's
+        // switch may have changed since the last one.
+        Options demonstration = options;
+        demonstration.steps = console_platform::ShowSteps(options.steps);
         switch (key) {
         case '0':
             ShowFarewell(console);
             return;
         case '1':
-            DemoStronglyConnected(console, options, pictures);
+            DemoStronglyConnected(console, demonstration, pictures);
             break;
         case '2':
-            DemoKruskal(console, options, pictures);
+            DemoKruskal(console, demonstration, pictures);
             break;
         case '3':
-            DemoDijkstra(console, options, pictures);
+            DemoDijkstra(console, demonstration, pictures);
             break;
         default:
-            DemoTraversal(console, options, pictures);
+            DemoTraversal(console, demonstration, pictures);
             break;
         }
         if (pictures != nullptr) {

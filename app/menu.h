@@ -11,8 +11,9 @@ class PictureFolder;
 /// and waits for a key. Returns the exit status, 0. When standard input ends,
 /// writes one line feed and returns 0 at once; at the farewell's last wait it
 /// just ends the wait. Errors of the graphs and containers (ExceptionInfo)
-/// pass out uncaught. The screens follow \p options (--steps) and write
-/// their pictures into \p pictures when it is not null (--dot).
+/// pass out uncaught. The screens follow \p options, except that each
+/// demonstration asks console_platform::ShowSteps whether to show its steps,
+/// and write their pictures into \p pictures when it is not null (--dot).
 int RunProgram(Console& console, const Options& options = Options(),
                PictureFolder* pictures = nullptr);
 
