@@ -1,6 +1,7 @@
 // The page around the program, put together from its parts:
 //   terminal_view.js   the terminal emulator: output, echo, what is typed,
 //                      the keys that leave it;
+//   terminal_log.js    its lines for screen readers;
 //   keyboard.js        the program's key and line reads (terminal_input.js);
 //   switches.js        the switches, and the program's questions about them;
 //   program.js         loading the program and running its main;
@@ -28,7 +29,7 @@ const showPictureStatus = (text) => {
   pictureStatus.textContent = text ?? '';
 };
 
-const view = new TerminalView(byId('terminal'), { hint: byId('keys-hint') });
+const view = new TerminalView(byId('terminal-screen'), { log: byId('terminal-log'), hint: byId('keys-hint') });
 const viewer = new PictureViewer({
   viewport: byId('picture-view'),
   sheet: byId('picture-content'),
@@ -59,7 +60,7 @@ restartButton.addEventListener('click', () => runner.start());
 // keyboard goes back to the terminal, so that the next key reaches it.
 switches.onChange(() => {
   if (runner.session !== null && !runner.session.ended) {
-    setStatus(switches.showSteps() ? 'Steps shown from the next demonstration on' : 'Steps hidden from the next demonstration on');
+    setStatus(switches.showSteps() ? 'Steps from the next demonstration on' : 'No steps from the next demonstration on');
     view.focus();
   }
 });

@@ -92,14 +92,18 @@ export class PictureViewer {
     };
   }
 
-  /** The room the viewport gives the pictures, in CSS pixels. */
+  /**
+   * The room the viewport gives the pictures, in CSS pixels: inside its
+   * padding, and without scroll bars, which whole pictures do not need.
+   */
   room() {
-    const style = getComputedStyle(this.sheet);
-    const across = parseFloat(style.marginLeft) + parseFloat(style.marginRight);
-    const down = parseFloat(style.marginTop) + parseFloat(style.marginBottom);
+    const style = getComputedStyle(this.viewport);
+    const across = parseFloat(style.paddingLeft) + parseFloat(style.paddingRight);
+    const down = parseFloat(style.paddingTop) + parseFloat(style.paddingBottom);
+    const border = (side) => parseFloat(style[`border${side}Width`]) || 0;
     return {
-      width: Math.max(1, this.viewport.clientWidth - across),
-      height: Math.max(1, this.viewport.clientHeight - down),
+      width: Math.max(1, this.viewport.offsetWidth - border('Left') - border('Right') - across),
+      height: Math.max(1, this.viewport.offsetHeight - border('Top') - border('Bottom') - down),
     };
   }
 

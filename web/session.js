@@ -45,7 +45,7 @@ export class SessionRunner {
     this.session?.input.close();
     const session = new Session(this.switches.programArguments());
     session.input = new Keyboard(this.view, (kind) => {
-      this.view.flush();
+      this.view.waiting();
       if (kind === 'key') {
         this.showPictures(session);
       }

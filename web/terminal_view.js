@@ -2,11 +2,12 @@
 // fills its box, shows the program's output and echo, and reports what is
 // typed in it.
 //
-// For everyone: the emulator's screen-reader mode mirrors its rows into the
-// page's accessibility tree and announces new output; the terminal keeps at
+// For everyone: a log mirrors its lines for screen readers (terminal_log.js);
+// the terminal keeps at
 // least 40 columns, with a smaller font where its box is narrow and sideways
 // scrolling where even that is not enough; and two keys leave it, so that it
 // never traps the keyboard (see LEAVING_KEYS).
+import { TerminalLog } from './terminal_log.js';
 import { Terminal } from './vendor/xterm.js';
 
 const FONT_SIZE = 15; // CSS pixels, where the box has room
@@ -51,11 +52,12 @@ function focusAfter(box) {
 
 export class TerminalView {
   /**
-   * An emulator in `box` (an element), sized to it now and on every resize.
-   * `hint`, when given, is the element that tells the keys that leave the
-   * terminal; the emulator's input refers to it.
+   * An emulator in `box` (an element), sized to it now and on every resize;
+   * its lines are mirrored in `log` (an element with role "log"). `hint`,
+   * when given, is the element that tells the keys that leave the terminal;
+   * the emulator's input refers to it.
    */
-  constructor(box, { hint = null } = {}) {
+  constructor(box, { log, hint = null }) {
     this.box = box;
     this.terminal = new Terminal({
       convertEol: true, // the program ends its lines with LF alone
@@ -63,10 +65,10 @@ export class TerminalView {
       scrollback: 10000,
       fontFamily: '"DejaVu Sans Mono", "Liberation Mono", monospace',
       fontSize: FONT_SIZE,
-      screenReaderMode: true,
       theme: { background: '#000000', foreground: '#d0d0d0' },
     });
     this.terminal.open(box);
+    this.log = new TerminalLog(this.terminal, log);
     if (hint !== null) {
       this.terminal.textarea?.setAttribute('aria-describedby', hint.id);
     }
@@ -122,6 +124,13 @@ export class TerminalView {
   reset() {
     this.pending = [];
     this.terminal.reset();
+    this.log.clear();
+  }
+
+  /** Says that the program waits for input: its prompt enters the log. */
+  waiting() {
+    this.flush();
+    this.log.promptShown();
   }
 
   focus() {
