@@ -13,6 +13,9 @@
 const PX_PER_PT = 4 / 3;
 const MIN_ZOOM = 0.05;
 const MAX_ZOOM = 8;
+// The opening view enlarges small pictures to fill the pane, up to this
+// (a large pane is a projector's).
+const MAX_OPENING_ZOOM = 1.5;
 const STEP = 1.25; // one press of + or -
 // Labels must be at least this many CSS pixels high in the opening view.
 export const READABLE_LABEL_PX = 10;
@@ -35,10 +38,11 @@ export function cssPixels(length) {
  * The opening zoom for pictures `width` x `height` CSS pixels at full size
  * in a viewport of `room` ({width, height}): the whole picture when that
  * leaves labels of `labelPx` (their size at full size) readable, never
- * larger than full size; otherwise the zoom where labels are just readable.
+ * larger than MAX_OPENING_ZOOM; otherwise the zoom where labels are just
+ * readable.
  */
 export function openingZoom({ width, height }, room, labelPx) {
-  const fit = Math.min(room.width / width, room.height / height, 1);
+  const fit = Math.min(room.width / width, room.height / height, MAX_OPENING_ZOOM);
   const readable = labelPx > 0 ? READABLE_LABEL_PX / labelPx : 0;
   return Math.min(MAX_ZOOM, Math.max(fit, readable, MIN_ZOOM));
 }
@@ -119,7 +123,7 @@ export class PictureViewer {
 
   /**
    * The view the pictures open in: fitted to the viewport, no larger than
-   * full size, and zoomed in where fitting would make labels smaller than
+   * MAX_OPENING_ZOOM, and zoomed in where fitting would make labels smaller than
    * READABLE_LABEL_PX; then scrolled to the top, centred across.
    */
   defaultView() {

@@ -11,6 +11,8 @@ import { TerminalLog } from './terminal_log.js';
 import { Terminal } from './vendor/xterm.js';
 
 const FONT_SIZE = 15; // CSS pixels, where the box has room
+const LARGEST_FONT_SIZE = 20; // for a wide box (a projector): about 90 columns
+const WIDE_COLUMNS = 90;
 const SMALLEST_FONT_SIZE = 10; // the smallest the font gets to keep 40 columns
 const FEWEST_COLUMNS = 40;
 const FEWEST_ROWS = 10;
@@ -150,7 +152,9 @@ export class TerminalView {
 
   // Gives the terminal as many rows and columns as its box holds, and at
   // least FEWEST_COLUMNS: the font shrinks (not below SMALLEST_FONT_SIZE)
-  // until they fit, and the box scrolls sideways where they still do not.
+  // until they fit, and the box scrolls sideways where they still do not. A
+  // box wide enough for more than WIDE_COLUMNS gets a larger font, for a
+  // class that reads it from afar.
   fit() {
     const style = getComputedStyle(this.box);
     const width =
@@ -161,6 +165,12 @@ export class TerminalView {
     let cell = this.cell();
     if (!(cell.width > 0 && cell.height > 0)) {
       return;
+    }
+    const wide = Math.min(LARGEST_FONT_SIZE, Math.floor((size * width) / (WIDE_COLUMNS * cell.width)));
+    if (wide > size) {
+      size = wide;
+      this.setFontSize(size);
+      cell = this.cell();
     }
     while (width / cell.width < FEWEST_COLUMNS && size > SMALLEST_FONT_SIZE) {
       size = Math.max(SMALLEST_FONT_SIZE, Math.min(size - 1, Math.floor((size * width) / (FEWEST_COLUMNS * cell.width))));
