@@ -13,10 +13,13 @@
 // (/usr/bin/chromium). Ends with "N passed, N failed" and a non-zero status
 // when anything failed.
 //
-// The screenshot, page.png, is the page at the Kruskal worked example's
-// pause, 1000 pixels wide. The README shows a copy: to remake it after a
-// change to the page, run the tests and copy it over:
+// The screenshots are the page at the Kruskal worked example's pause:
+// page.png in a 1280x800 window, 1000 pixels wide; phone.png in a 390x844
+// window at twice its size; layout-WxH.png at the other window sizes the
+// layout is checked at. The README shows copies of the first two: to remake
+// them after a change to the page, run the tests and copy them over:
 //   cp build/web-test/page.png docs/images/web-page.png
+//   cp build/web-test/phone.png docs/images/web-phone.png
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
 import { createRequire } from 'node:module';
