@@ -43,7 +43,8 @@ export function cssPixels(length) {
  */
 export function openingZoom({ width, height }, room, labelPx) {
   const fit = Math.min(room.width / width, room.height / height, MAX_OPENING_ZOOM);
-  const readable = labelPx > 0 ? READABLE_LABEL_PX / labelPx : 0;
+  // Rounded up, so that rounding never leaves a label a hair below.
+  const readable = labelPx > 0 ? Math.ceil((READABLE_LABEL_PX / labelPx) * 1000) / 1000 : 0;
   return Math.min(MAX_ZOOM, Math.max(fit, readable, MIN_ZOOM));
 }
 

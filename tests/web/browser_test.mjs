@@ -524,8 +524,10 @@ const KRUSKAL_DEMONSTRATION = KRUSKAL_INPUT.slice(0, KRUSKAL_INPUT.lastIndexOf('
 // without the echo of the typed lines.
 async function runSession(page, session, atPause) {
   await restart(page, { steps: false });
+  let pauses = 0;
   const test = {
     atPause: async (_, pause) => {
+      pauses = pause;
       await atPause(page, pause);
       // The keys that follow are the program's.
       await page.evaluate(() => window.quorin.terminal.focus());
@@ -534,6 +536,9 @@ async function runSession(page, session, atPause) {
   const { echoes, status, rest } = await typeSession(page, test, session);
   if (status !== 0 || rest.trim() !== '') {
     throw new Error(`the program ended with status ${status} before taking ${JSON.stringify(rest)}`);
+  }
+  if (pauses === 0) {
+    throw new Error('the session has no pause');
   }
   return withoutEchoes(await page.evaluate(() => window.terminalProbe.text()), echoes);
 }
@@ -658,40 +663,51 @@ function largeGraphInput(demo) {
     edges.push(`${names[i]},${names[(i + 1) % 20]},${1 + (i % 9)}`);
     edges.push(`${names[i]},${names[(i + 7) % 20]},${2 + ((i * 5) % 11)}`);
   }
-  return [demo, `${names}#`, `${edges.join(' ')} #`, ...(demo === '3' ? ['A'] : []), 'k 0 k'].join('\n');
+  return [demo, `${names}#`, `${edges.join(' ')} #`, ...(demo === '2' ? [] : ['A']), 'k 0 k'].join('\n');
 }
 
 // In the pane's opening view (nothing zoomed by hand) at 1280x800, every
 // vertex name and edge weight of a 20-vertex, 40-edge graph is at least 10
-// CSS pixels high, for the undirected picture (Kruskal) and for the tall
-// directed one (Dijkstra). The height is the text's font size on the screen.
+// CSS pixels high: in the undirected picture (Kruskal), the directed one
+// (Dijkstra) and the traversal's two pictures, whose deep forests, stacked,
+// are far taller than the pane. The height is the text's font size on the
+// screen.
 async function largeGraphIsReadable(page) {
-  for (const demo of ['2', '3']) {
+  for (const demo of ['2', '3', '4']) {
+    let checked = false;
     await runSession(page, largeGraphInput(demo), async (_, pause) => {
       if (pause !== 1) {
         return;
       }
+      checked = true;
       await checkPicture(page);
-      const shown = await page.evaluate(() => {
-        const svg = document.querySelector('#picture-content svg');
-        const heights = [...svg.querySelectorAll('g.node text, g.edge text')].map(
-          (text) => parseFloat(text.getAttribute('font-size')) * text.getScreenCTM().a,
-        );
-        return {
-          nodes: svg.querySelectorAll('g.node').length,
-          edges: svg.querySelectorAll('g.edge').length,
-          labels: heights.length,
-          smallest: Math.min(...heights),
-          zoom: window.quorin.viewer.zoom,
-        };
-      });
-      if (shown.nodes !== 20 || shown.edges !== 40 || shown.labels < 60) {
-        throw new Error(`demonstration ${demo}: the picture shows ${JSON.stringify(shown)}`);
+      const shown = await page.$$eval('#picture-content svg', (svgs) =>
+        svgs.map((svg) => {
+          const heights = [...svg.querySelectorAll('g.node text, g.edge text')].map(
+            (text) => parseFloat(text.getAttribute('font-size')) * text.getScreenCTM().a,
+          );
+          return {
+            nodes: svg.querySelectorAll('g.node').length,
+            edges: svg.querySelectorAll('g.edge').length,
+            labels: heights.length,
+            smallest: Math.min(...heights),
+            zoom: window.quorin.viewer.zoom,
+          };
+        }),
+      );
+      const pictures = demo === '4' ? 2 : 1;
+      if (shown.length !== pictures || shown.some((picture) => picture.nodes !== 20 || picture.edges !== 40 || picture.labels < 20)) {
+        throw new Error(`demonstration ${demo}: the pane shows ${JSON.stringify(shown)}`);
       }
-      if (!(shown.smallest >= 10)) {
-        throw new Error(`demonstration ${demo}: a label is ${shown.smallest.toFixed(1)} pixels high at zoom ${shown.zoom}`);
+      for (const picture of shown) {
+        if (!(picture.smallest >= 10)) {
+          throw new Error(`demonstration ${demo}: a label is ${picture.smallest.toFixed(1)} pixels high at zoom ${picture.zoom}`);
+        }
       }
     });
+    if (!checked) {
+      throw new Error(`demonstration ${demo} did not reach its pause`);
+    }
   }
 }
 

@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { cssPixels, openingZoom, READABLE_LABEL_PX } from '../../web/picture_viewer.js';
+import { cssPixels, openingZoom } from '../../web/picture_viewer.js';
 
 test('an SVG length in CSS pixels: points are 4/3 of a pixel', () => {
   const cases = [
@@ -28,8 +28,9 @@ test('the opening zoom: fitted, at most 1.5, and never with labels below 10 pixe
     { picture: [400, 300], room: [480, 600], zoom: 1.2 },
     // A picture larger than the pane is fitted while its labels stay readable.
     { picture: [800, 600], room: [600, 600], zoom: 0.75 },
-    // A tall strip would leave labels of 3 pixels: it opens where they are 10.
-    { picture: [700, 2500], room: [500, 700], zoom: READABLE_LABEL_PX / label },
+    // A tall strip would leave labels of 3 pixels: it opens where they are
+    // 10, the zoom rounded up to a thousandth.
+    { picture: [700, 2500], room: [500, 700], zoom: 0.556 },
     // The readable zoom wins over fitting even above full size (tiny labels).
     { picture: [100, 100], room: [1000, 1000], labelPx: 5, zoom: 2 },
     // Without labels, fitted.
