@@ -1,5 +1,9 @@
 #include "app/session_record.h"
 
+#include "app/shown_text.h"
+#include "app/system_reason.h"
+
+#include <cerrno>
 #include <ostream>
 
 namespace {
@@ -14,15 +18,28 @@ void RecordFile::Write(const char* bytes, std::size_t size) {
     if (failed_ || size == 0) {
         return;
     }
-    file_.write(bytes, static_cast<std::streamsize>(size));
-    file_.flush();
-    if (!file_) {
-        failed_ = true;
-        errors_ << "quorin-demos: cannot write " << path_ << "; the session goes on unrecorded"
-                << std::endl;
+    errno = 0;
+    if (file_.sputn(bytes, static_cast<std::streamsize>(size)) !=
+        static_cast<std::streamsize>(size)) {
+        Fail();
         return;
     }
     last_ = bytes[size - 1];
+}
+
+void RecordFile::Flush() {
+    errno = 0;
+    if (!failed_ && file_.pubsync() != 0) {
+        Fail();
+    }
+}
+
+void RecordFile::Fail() {
+    // The file's buffer failed in its last system call, whose reason errno
+    // still holds.
+    failed_ = true;
+    errors_ << "quorin-demos: cannot write " << ShownInMessage(path_) << ": " << LastSystemReason()
+            << "; the session goes on unrecorded" << std::endl;
 }
 
 void RecordingInput::RecordTaken() {
@@ -30,6 +47,11 @@ void RecordingInput::RecordTaken() {
         record_.Write(&byte_, 1);
         unrecorded_ = false;
     }
+}
+
+void RecordingInput::Flush() {
+    RecordTaken();
+    record_.Flush();
 }
 
 void RecordingInput::RecordKey(int key) {
@@ -41,6 +63,10 @@ void RecordingInput::RecordKey(int key) {
 
 RecordingInput::int_type RecordingInput::underflow() {
     RecordTaken();
+    if (source_.in_avail() <= 0) {
+        // The source may wait for the user: what is recorded so far goes out.
+        record_.Flush();
+    }
     const int_type c = source_.sbumpc();
     if (traits_type::eq_int_type(c, traits_type::eof())) {
         return traits_type::eof();
@@ -66,7 +92,7 @@ int RecordingKeys::ReadKey(std::ostream& out) {
 }
 
 int RecordingKeys::ReadKeyShown(std::ostream& out, std::string& shown) {
-    input_.RecordTaken();
+    input_.Flush();
     const int key = keys_.ReadKeyShown(out, shown);
     if (key >= 0) {
         input_.RecordKey(key);
@@ -161,7 +187,9 @@ ReplayInput::int_type ReplayInput::underflow() {
 }
 
 std::streamsize ReplayInput::showmanyc() {
-    return file_ != nullptr ? 0 : rest_.in_avail();
+    // The file never makes a read wait; what it holds in its buffer can be
+    // handed out without waiting.
+    return file_ != nullptr ? file_->in_avail() : rest_.in_avail();
 }
 
 int ReplayKeys::ReadKey(std::ostream& out) {

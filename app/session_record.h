@@ -10,23 +10,33 @@
 #include <iosfwd>
 #include <streambuf>
 #include <string>
+#include <utility>
 
-/// Where a recording goes: a file written and flushed as the session goes
-/// on. A write that fails is reported once, on `errors`, and the session
-/// goes on without the recording.
+/// Where a recording goes: a file written in blocks as the session goes on
+/// and flushed before every wait for the user, so that the recording is
+/// complete up to any interruption. A write that fails is reported once, with
+/// the system's reason, on `errors`, and the session goes on without the
+/// recording.
 class RecordFile {
 public:
-    RecordFile(std::ostream& file, std::string path, std::ostream& errors)
+    /// `file` must outlive the object; `path` names it in the report.
+    RecordFile(std::streambuf& file, std::string path, std::ostream& errors)
         : file_(file), path_(std::move(path)), errors_(errors) {}
 
-    /// Appends `size` bytes and flushes. Costs the write.
+    /// Appends `size` bytes to what the file's buffer holds. Costs a write
+    /// only when the buffer fills.
     void Write(const char* bytes, std::size_t size);
+
+    /// Writes out what the buffer holds: one write, none when it is empty.
+    void Flush();
 
     /// The last byte written, or '\n' when nothing was.
     char Last() const { return last_; }
 
 private:
-    std::ostream& file_;
+    void Fail();
+
+    std::streambuf& file_;
     std::string path_;
     std::ostream& errors_;
     char last_ = '\n';
@@ -42,10 +52,14 @@ private:
 class RecordingInput : public std::streambuf {
 public:
     RecordingInput(std::streambuf& source, RecordFile& record) : source_(source), record_(record) {}
-    ~RecordingInput() override { RecordTaken(); }
+    ~RecordingInput() override { Flush(); }
 
     /// Writes the bytes taken since the last call.
     void RecordTaken();
+
+    /// Writes the bytes taken so far and flushes the recording: called before
+    /// a read that waits for the user.
+    void Flush();
 
     /// Writes the bytes taken so far, then `key` on a line of its own: a key
     /// press that did not come through this buffer. Every read skips the

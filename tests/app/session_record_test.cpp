@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <sstream>
 #include <string>
 
@@ -16,7 +17,7 @@ TEST(SessionRecord, RecordsWhatIsTakenInTheOrderTaken) {
     ScriptedKeys terminal("2k");
     std::ostringstream file;
     std::ostringstream errors;
-    RecordFile record(file, "session.txt", errors);
+    RecordFile record(*file.rdbuf(), "session.txt", errors);
     RecordingInput input(*typed.rdbuf(), record);
     std::istream in(&input);
     RecordingKeys keys(terminal, input);
@@ -39,15 +40,24 @@ TEST(SessionRecord, RecordsWhatIsTakenInTheOrderTaken) {
     EXPECT_EQ(errors.str(), "");
 }
 
-TEST(SessionRecord, AFailedWriteIsReportedOnceAndTheSessionGoesOn) {
-    std::ostringstream file;
-    file.setstate(std::ios::badbit);
+// A file whose writes fail as on a full disk.
+class FullDisk : public std::streambuf {
+protected:
+    int_type overflow(int_type) override {
+        errno = ENOSPC;
+        return traits_type::eof();
+    }
+};
+
+TEST(SessionRecord, AFailedWriteIsReportedOnceWithTheReasonAndTheSessionGoesOn) {
+    FullDisk file;
     std::ostringstream errors;
-    RecordFile record(file, "full/session.txt", errors);
+    RecordFile record(file, "full/session\x1b]0;x\a.txt", errors);
     record.Write("ab", 2);
+    record.Flush();
     record.Write("cd", 2);
-    EXPECT_EQ(errors.str(),
-              "quorin-demos: cannot write full/session.txt; the session goes on unrecorded\n");
+    EXPECT_EQ(errors.str(), "quorin-demos: cannot write full/session^[]0;x^G.txt: No space left "
+                            "on device; the session goes on unrecorded\n");
 }
 
 TEST(SessionReplay, ShowsTheFileAsTypedThenGoesOnWithTheRest) {
