@@ -2,6 +2,7 @@
 #include "app/console.h"
 
 #include "app/console_platform.h"
+#include "app/key_notation.h"
 
 #include <cstddef>
 #include <istream>
@@ -111,6 +112,14 @@ int StreamKeys::ReadKey(std::ostream& out) {
     char c;
     if (!(in_ >> c)) {
         return -1;
+    }
+    // A recording writes a blank key in caret notation (key_notation.h).
+    if (c == '^') {
+        const int key = KeyAfterCaret(in_.peek());
+        if (key >= 0) {
+            in_.ignore();
+            return key;
+        }
     }
     return static_cast<unsigned char>(c);
 }

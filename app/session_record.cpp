@@ -1,5 +1,6 @@
 #include "app/session_record.h"
 
+#include "app/key_notation.h"
 #include "app/shown_text.h"
 #include "app/system_reason.h"
 
@@ -56,9 +57,10 @@ void RecordingInput::Flush() {
 
 void RecordingInput::RecordKey(int key) {
     RecordTaken();
-    const char line[] = {'\n', static_cast<char>(key), '\n'};
-    const bool at_line_start = record_.Last() == '\n';
-    record_.Write(line + (at_line_start ? 1 : 0), at_line_start ? 2 : 3);
+    std::string line = record_.Last() == '\n' ? "" : "\n";
+    line += RecordedKey(key);
+    line += '\n';
+    record_.Write(line.data(), line.size());
 }
 
 RecordingInput::int_type RecordingInput::underflow() {
@@ -106,11 +108,35 @@ void ReplayInput::NoteFileEnd() {
     }
 }
 
+int ReplayInput::KeyAfterCaretTaken() {
+    const bool handed_out = from_file_ && gptr() != nullptr && gptr() < egptr();
+    int next = -1;
+    if (handed_out) {
+        next = static_cast<unsigned char>(*gptr());
+    } else if (file_ != nullptr) {
+        const int_type c = file_->sgetc();
+        next = traits_type::eq_int_type(c, traits_type::eof()) ? -1 : c;
+    }
+    const int key = KeyAfterCaret(next);
+    if (key < 0) {
+        return '^';
+    }
+    if (handed_out) {
+        gbump(1);
+    } else {
+        file_->sbumpc();
+    }
+    return key;
+}
+
 int ReplayInput::TakeKey() {
     // What the file handed out already comes first, as on a piped input.
     while (from_file_ && gptr() != nullptr && gptr() < egptr()) {
         const char c = *gptr();
         gbump(1);
+        if (c == '^') {
+            return KeyAfterCaretTaken();
+        }
         if (!IsBlank(static_cast<unsigned char>(c))) {
             return static_cast<unsigned char>(c);
         }
@@ -124,6 +150,7 @@ int ReplayInput::TakeKey() {
         if (IsBlank(c)) {
             continue;
         }
+        const int key = c == '^' ? KeyAfterCaretTaken() : traits_type::to_char_type(c);
         // The rest of the key's line goes with it when it holds only blanks.
         for (;;) {
             const int_type next = file_->sgetc();
@@ -136,7 +163,7 @@ int ReplayInput::TakeKey() {
             }
         }
         NoteFileEnd();
-        return traits_type::to_int_type(traits_type::to_char_type(c));
+        return static_cast<unsigned char>(key);
     }
     return -1;
 }
@@ -157,7 +184,7 @@ ReplayInput::int_type ReplayInput::underflow() {
         }
         NoteFileEnd();
         if (!line_.empty()) {
-            echo_ << line_;
+            echo_ << ShownAsTyped(line_);
             if (line_.back() != '\n') {
                 echo_ << '\n';
             }
@@ -204,7 +231,7 @@ int ReplayKeys::ReadKeyShown(std::ostream& out, std::string& shown) {
             if (recording_ != nullptr) {
                 recording_->RecordKey(key);
             }
-            shown.assign(1, static_cast<char>(key));
+            shown = TerminalEcho(std::string(1, static_cast<char>(key)));
             return key;
         }
     }

@@ -61,9 +61,10 @@ public:
     /// a read that waits for the user.
     void Flush();
 
-    /// Writes the bytes taken so far, then `key` on a line of its own: a key
-    /// press that did not come through this buffer. Every read skips the
-    /// blanks before what it takes, so the recording replays the same.
+    /// Writes the bytes taken so far, then `key` on a line of its own, in the
+    /// form of key_notation.h: a key press that did not come through this
+    /// buffer. Every read skips the blanks before what it takes, and the
+    /// form of a blank key is not blank, so the recording replays the same.
     void RecordKey(int key);
 
 protected:
@@ -93,8 +94,9 @@ private:
 };
 
 /// An input buffer that gives the lines of a prepared file first, each shown
-/// on `echo` as it is handed out (as a terminal shows what is typed), then
-/// whatever `rest` gives, shown by nobody but the terminal.
+/// on `echo` as it is handed out, as the terminal's echo shows what is typed
+/// (control bytes in caret notation), then whatever `rest` gives, shown by
+/// nobody but the terminal.
 class ReplayInput : public std::streambuf {
 public:
     ReplayInput(std::streambuf& file, std::streambuf& rest, std::ostream& echo)
@@ -107,9 +109,10 @@ public:
     }
 
     /// Takes one key press from the file under the rules for piped input:
-    /// the next non-blank byte, from what is already handed out first; a
-    /// rest of its line that is only blanks goes with it, unseen. Returns -1
-    /// when the file has no more keys.
+    /// the next non-blank byte, or the form of key_notation.h that begins
+    /// there, from what is already handed out first; a rest of its line that
+    /// is only blanks goes with it, unseen. Returns -1 when the file has no
+    /// more keys.
     int TakeKey();
 
 protected:
@@ -120,6 +123,10 @@ private:
     // Lets go of the file once it has no byte left, so that the keys and
     // the pauses go to the rest as soon as the file's last one is taken.
     void NoteFileEnd();
+
+    // The key that the caret just taken stands for, taking the byte after
+    // it when that completes a form of key_notation.h; the caret otherwise.
+    int KeyAfterCaretTaken();
 
     std::streambuf* file_; // null once the file has ended
     std::streambuf& rest_;

@@ -92,4 +92,68 @@ TEST(SessionReplay, ShowsTheFileAsTypedThenGoesOnWithTheRest) {
     EXPECT_EQ(out.str(), "Menu:V:ABD#\nE:A,B,3 #\nS:B\nMenu:");
 }
 
+TEST(SessionRecord, WritesEveryControlKeyInCaretNotationAndSpaceAsCaretSpace) {
+    std::istringstream typed("");
+    ScriptedKeys terminal(std::string("\r \t\n\v\f\x1b\x7f\0^k", 11));
+    std::ostringstream file;
+    std::ostringstream errors;
+    RecordFile record(*file.rdbuf(), "session.txt", errors);
+    RecordingInput input(*typed.rdbuf(), record);
+    RecordingKeys keys(terminal, input);
+    std::ostringstream out;
+    for (int i = 0; i < 11; ++i) {
+        ASSERT_GE(keys.ReadKey(out), 0);
+    }
+    EXPECT_EQ(file.str(), "^M\n^ \n^I\n^J\n^K\n^L\n^[\n^?\n^@\n^\nk\n");
+}
+
+// The key forms that a recording writes, as the piped rules and --replay
+// take them: each caret form is one key, a caret before anything else is a
+// key of its own, and the line ends between keys are skipped.
+const char kRecordedKeys[] = "^M\n^ \n^I\n^J\n^K\n^L\n^[\n^?\n^@\n^\n^x\nk\n";
+const int kTakenKeys[] = {'\r', ' ', '\t', '\n', '\v', '\f', 0x1b, 0x7f, 0, '^', '^', 'x', 'k'};
+
+TEST(SessionRecord, PipedKeyReadsTakeTheRecordedForms) {
+    std::istringstream in(kRecordedKeys);
+    StreamKeys keys(in);
+    std::ostringstream out;
+    for (int key : kTakenKeys) {
+        EXPECT_EQ(keys.ReadKey(out), key);
+    }
+    EXPECT_EQ(keys.ReadKey(out), -1);
+}
+
+TEST(SessionReplay, KeyReadsTakeTheRecordedForms) {
+    std::istringstream file(kRecordedKeys);
+    std::istringstream rest("");
+    std::ostringstream out;
+    ReplayInput input(*file.rdbuf(), *rest.rdbuf(), out);
+    std::istream in(&input);
+    StreamKeys rest_keys(in);
+    ReplayKeys keys(input, rest_keys);
+    for (int key : kTakenKeys) {
+        EXPECT_EQ(keys.ReadKey(out), key);
+    }
+    EXPECT_EQ(keys.ReadKey(out), -1);
+    EXPECT_EQ(out.str(), "");
+}
+
+TEST(SessionReplay, ShowsControlBytesAsTheTerminalsEchoDoes) {
+    std::istringstream file("\x1b]0;title\aAB#\n\x1b[2J#\n^[\n");
+    std::istringstream rest("");
+    std::ostringstream out;
+    ReplayInput input(*file.rdbuf(), *rest.rdbuf(), out);
+    std::istream in(&input);
+    StreamKeys rest_keys(in);
+    ReplayKeys keys(input, rest_keys);
+    Console console(in, out, keys);
+    std::string word;
+    console.ReadWord(word);
+    console.ReadWord(word);
+    std::string shown;
+    EXPECT_EQ(console.ReadKey(&shown), '\x1b');
+    EXPECT_EQ(shown, "^[");
+    EXPECT_EQ(out.str(), "^[]0;title^GAB#\n^[[2J#\n");
+}
+
 } // namespace

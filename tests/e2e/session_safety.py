@@ -8,7 +8,8 @@ report every problem as one honest line:
   failed is removed;
 - empty option arguments are errors; "--" ends the options; unique prefixes
   of the long options are taken and ambiguous ones refused;
-- the paths and options in messages show control bytes in caret notation;
+- replayed text and the paths and options in messages show control bytes in
+  caret notation;
 - a failed write to standard output, a replayed file that cannot be read and
   a recording that cannot be written are reported with the system's reason.
 
@@ -146,6 +147,13 @@ def checks(program, cases, work):
                "status %r, standard error %r" % (result.returncode, result.stderr))
 
     # Control bytes are shown, never sent to the terminal.
+    hostile = work / "hostile.txt"
+    hostile.write_bytes(b"2\n\x1b]0;owned\x07AB#\nA,B,1 \x1b[2J#\nk\n0\nk\n")
+    result = run(program, ["--replay", str(hostile)], b"")
+    yield ("a replayed line is echoed in caret notation",
+           None if b"Vertex #0:^[]0;owned^GAB#\n" in result.stdout and
+           b"A,B,1 ^[[2J#\n" in result.stdout and b"\x1b]" not in result.stdout and
+           result.returncode == 0 else "output %r" % result.stdout[-400:])
     yield ("a path in a message stays on one line",
            expect(run(program, ["--replay", str(work / "two\nlines\x1b[2J")], b""), 2,
                   error_line(b"cannot read %s/two^Jlines^[[2J: No such file or directory" %
