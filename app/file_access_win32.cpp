@@ -83,7 +83,7 @@ bool File::Truncate() {
     if (_fstat64(handle_, &status) != 0) {
         return false;
     }
-    return (status.st_mode & _S_IFMT) != _S_IFREG || _chsize_s(handle_, 0) == 0;
+    return (status.st_mode & _S_IFMT) != _S_IFREG || _chsize(handle_, 0) == 0;
 }
 
 bool File::SameFileAs(const File& other) const {
