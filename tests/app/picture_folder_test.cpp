@@ -73,4 +73,31 @@ TEST_F(PictureFolderTest, AFileInTheWayIsAProblem) {
     EXPECT_EQ(folder.Prepare(), "cannot create " + (root_ / "file").string() + ": Not a directory");
 }
 
+TEST_F(PictureFolderTest, UnprepareRemovesOnlyTheFoldersPrepareMade) {
+    fs::create_directories(root_ / "kept");
+    std::ostringstream errors;
+    PictureFolder folder((root_ / "kept" / "new" / "pictures").string(), errors);
+    ASSERT_EQ(folder.Prepare(), "");
+    ASSERT_TRUE(fs::is_directory(root_ / "kept" / "new" / "pictures"));
+    folder.Unprepare();
+    EXPECT_FALSE(fs::exists(root_ / "kept" / "new"));
+    EXPECT_TRUE(fs::is_directory(root_ / "kept"));
+}
+
+TEST_F(PictureFolderTest, APictureNeverReplacesAFileOfItsName) {
+    fs::create_directories(root_);
+    std::ofstream(root_ / "01-kruskal.dot") << "an earlier picture\n";
+    std::ostringstream errors;
+    PictureFolder folder(root_.string(), errors);
+    ASSERT_EQ(folder.Prepare(), "");
+    folder.NextDemonstration();
+    folder.Save("kruskal", OneVertex());
+    std::ifstream kept(root_ / "01-kruskal.dot");
+    std::string text;
+    std::getline(kept, text);
+    EXPECT_EQ(text, "an earlier picture");
+    EXPECT_EQ(errors.str(), "quorin-demos: cannot write " + (root_ / "01-kruskal.dot").string() +
+                                ": File exists; the session goes on\n");
+}
+
 } // namespace
