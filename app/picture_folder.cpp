@@ -6,6 +6,7 @@
 #include "app/shown_text.h"
 #include "app/system_reason.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -18,6 +19,37 @@ namespace {
 
 std::string CannotCreate(const std::string& path, const std::string& reason) {
     return "cannot create " + ShownInMessage(path) + ": " + reason;
+}
+
+// The number of a picture's name as the program writes it, NN-what.dot
+// (at least two digits, more once the session's count passes 99), or 0 for
+// any other name. Numbers of more than nine digits are not the program's.
+int PictureNumber(const std::string& name) {
+    std::size_t digits = 0;
+    int number = 0;
+    while (digits < name.size() && name[digits] >= '0' && name[digits] <= '9') {
+        if (digits == 9) {
+            return 0;
+        }
+        number = number * 10 + (name[digits] - '0');
+        ++digits;
+    }
+    const std::string suffix = ".dot";
+    const bool ours = digits >= 2 && name.size() > digits + suffix.size() && name[digits] == '-' &&
+                      name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
+    return ours ? number : 0;
+}
+
+// The highest picture number in `folder`: a new session's pictures are
+// numbered after it, so that no session's files are mixed with another's.
+int HighestPictureNumber(const std::string& folder) {
+    int highest = 0;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        highest = std::max(highest, PictureNumber(entry->path().filename().string()));
+    }
+    return highest;
 }
 
 } // namespace
@@ -66,6 +98,7 @@ std::string PictureFolder::Prepare() {
         return CannotCreate(path_, std::make_error_code(std::errc::not_a_directory).message());
     }
     made_ = chain;
+    number_ = HighestPictureNumber(path_);
     return "";
 }
 

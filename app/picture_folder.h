@@ -24,7 +24,11 @@ public:
 
     /// Makes the folder, and the folders above it, where they are missing.
     /// Answers the problem, or an empty text. Writes nothing in the folder:
-    /// a folder that takes no files shows at the first picture.
+    /// a folder that takes no files shows at the first picture. The session's
+    /// pictures are numbered after the highest number of a picture already
+    /// in the folder (NN-what.dot), so a second session into the same folder
+    /// neither mixes with the first nor meets its names. Costs one read of
+    /// the folder.
     std::string Prepare();
 
     /// Removes the folders that Prepare made, when the session does not

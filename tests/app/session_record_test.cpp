@@ -102,7 +102,7 @@ TEST(SessionRecord, WritesEveryControlKeyInCaretNotationAndSpaceAsCaretSpace) {
     RecordingKeys keys(terminal, input);
     std::ostringstream out;
     for (int i = 0; i < 11; ++i) {
-        ASSERT_GE(keys.ReadKey(out), 0);
+        ASSERT_GE(keys.ReadKey(out).key, 0);
     }
     EXPECT_EQ(file.str(), "^M\n^ \n^I\n^J\n^K\n^L\n^[\n^?\n^@\n^\nk\n");
 }
@@ -118,9 +118,9 @@ TEST(SessionRecord, PipedKeyReadsTakeTheRecordedForms) {
     StreamKeys keys(in);
     std::ostringstream out;
     for (int key : kTakenKeys) {
-        EXPECT_EQ(keys.ReadKey(out), key);
+        EXPECT_EQ(keys.ReadKey(out).key, key);
     }
-    EXPECT_EQ(keys.ReadKey(out), -1);
+    EXPECT_EQ(keys.ReadKey(out).key, -1);
 }
 
 TEST(SessionReplay, KeyReadsTakeTheRecordedForms) {
@@ -132,9 +132,9 @@ TEST(SessionReplay, KeyReadsTakeTheRecordedForms) {
     StreamKeys rest_keys(in);
     ReplayKeys keys(input, rest_keys);
     for (int key : kTakenKeys) {
-        EXPECT_EQ(keys.ReadKey(out), key);
+        EXPECT_EQ(keys.ReadKey(out).key, key);
     }
-    EXPECT_EQ(keys.ReadKey(out), -1);
+    EXPECT_EQ(keys.ReadKey(out).key, -1);
     EXPECT_EQ(out.str(), "");
 }
 

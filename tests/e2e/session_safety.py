@@ -88,13 +88,18 @@ def checks(program, cases, work):
     os.symlink(victim, shared / "01-kruskal.dot")
     (shared / "02-kruskal.dot").write_text("an earlier picture\n")
     result = run(program, ["--dot", str(shared)], b"2 AB# A,B,1 # k 2 AB# A,B,1 # k 0 k")
+    # The session's pictures are numbered after the highest number there, as
+    # new files beside the links and the earlier picture.
     yield ("no picture is written through a link or over a file",
-           expect(result, 0, error_line(b"cannot write %s: File exists; the session goes on" %
-                                        bytes(shared / "01-kruskal.dot")))
+           expect(result, 0, b"")
            or (None if victim.read_text() == "someone else's\n" and
                (shared / "02-kruskal.dot").read_text() == "an earlier picture\n" and
-               os.path.islink(shared / ".quorin-demos-probe") else
-               "a file that the run did not make was changed"))
+               os.path.islink(shared / ".quorin-demos-probe") and
+               os.path.islink(shared / "01-kruskal.dot") else
+               "a file that the run did not make was changed")
+           or (None if all((shared / name).is_file() and not (shared / name).is_symlink()
+                           for name in ("03-kruskal.dot", "04-kruskal.dot")) else
+               "the session's pictures are not 03-kruskal.dot and 04-kruskal.dot"))
     dangling = work / "dangling"
     os.symlink(work / "nowhere", dangling)
     result = run(program, ["--dot", str(dangling)], b"0 k")

@@ -22,6 +22,7 @@
 #include "app/console.h"
 #include "app/menu.h"
 #include "app/picture_folder.h"
+#include "app/screens.h"
 #include "app/session_input.h"
 #include "app/session_record.h"
 
@@ -52,8 +53,12 @@ protected:
 class ScriptKeys : public KeySource {
 public:
     explicit ScriptKeys(std::string keys) : keys_(std::move(keys)) {}
-    int ReadKey(std::ostream&) override {
-        return next_ < keys_.size() ? static_cast<unsigned char>(keys_[next_++]) : -1;
+    KeyPress ReadKey(std::ostream&) override {
+        if (next_ == keys_.size()) {
+            return {};
+        }
+        const char key = keys_[next_++];
+        return {static_cast<unsigned char>(key), TerminalEcho(std::string(1, key))};
     }
 
 private:
@@ -118,7 +123,7 @@ Run RunSession(const Options& options, const std::string& input, const std::stri
         Console console(session.Lines(), out, session.Keys());
         int status = -1;
         try {
-            status = RunProgram(console, options, pictures);
+            status = RunProgram(console, ScreenSettings{options.steps, pictures});
         } catch (...) {
             std::abort();
         }
