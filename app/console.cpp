@@ -1,12 +1,13 @@
 // The portable half of the console layer; see console.h.
 #include "app/console.h"
 
-#include "app/console_platform.h"
+#include "app/key_notation.h"
 
 #include <cstddef>
 #include <istream>
 #include <ostream>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -79,57 +80,45 @@ bool ExtractWord(std::istream& in, std::string& word) {
 
 bool KeySource::Pause(std::ostream& out) {
     out << kPressAnyKey;
-    if (ReadKey(out) < 0) {
+    if (ReadKey(out).key < 0) {
         return false;
     }
     out << std::endl;
     return true;
 }
 
-int KeySource::ReadKeyShown(std::ostream& out, std::string& shown) {
-    const int key = ReadKey(out);
-    shown.assign(key < 0 ? 0 : 1, static_cast<char>(key));
-    return key;
-}
-
-std::string TerminalEcho(const std::string& key) {
-    std::string shown;
-    for (char c : key) {
-        const unsigned char byte = static_cast<unsigned char>(c);
-        if ((byte < 0x20 && byte != '\r' && byte != '\t') || byte == 0x7f) {
-            shown += '^';
-            shown += static_cast<char>(byte ^ 0x40);
-        } else {
-            shown += c;
-        }
-    }
-    return shown;
-}
-
-int StreamKeys::ReadKey(std::ostream& out) {
+KeyPress StreamKeys::ReadKey(std::ostream& out) {
     ShowPromptIfInputMustWait(in_, out);
     char c;
     if (!(in_ >> c)) {
-        return -1;
+        return {};
     }
-    return static_cast<unsigned char>(c);
+    // A recording writes a blank key in caret notation (key_notation.h); it
+    // is echoed as the terminal showed it when it was recorded.
+    if (c == '^') {
+        const int key = KeyAfterCaret(in_.peek());
+        if (key >= 0) {
+            in_.ignore();
+            return {key, TerminalEcho(std::string(1, static_cast<char>(key)))};
+        }
+    }
+    return {static_cast<unsigned char>(c), std::string(1, c)};
 }
 
 char Console::ReadKey(std::string* shown) {
-    std::string text;
-    const int key = shown != nullptr ? keys_.ReadKeyShown(out_, text) : keys_.ReadKey(out_);
-    if (key < 0) {
+    KeyPress press = keys_.ReadKey(out_);
+    if (press.key < 0) {
         throw EndOfInput{};
     }
     if (shown != nullptr) {
-        *shown = text;
+        *shown = std::move(press.shown);
     }
-    return static_cast<char>(key);
+    return static_cast<char>(press.key);
 }
 
 void Console::ClearScreen() {
-    if (clears_terminal_) {
-        console_platform::ClearTerminal(out_);
+    if (clear_screen_ != nullptr) {
+        clear_screen_(out_);
     }
 }
 

@@ -7,6 +7,8 @@
 #ifndef QUORIN_APP_CONSOLE_H
 #define QUORIN_APP_CONSOLE_H
 
+#include "app/key_bytes.h"
+
 #include <iosfwd>
 #include <string>
 
@@ -24,13 +26,9 @@ public:
     virtual ~KeySource() = default;
 
     /// Shows what `out` holds once the key can be read, takes one key press
-    /// and returns its (first) byte, 0 to 255; a key that sends several bytes
-    /// counts as one press. Returns -1 when no more keys will come.
-    virtual int ReadKey(std::ostream& out) = 0;
-
-    /// As ReadKey, and stores in `shown` the text that echoes the whole key
-    /// press. By default that is the key's one byte.
-    virtual int ReadKeyShown(std::ostream& out, std::string& shown);
+    /// and returns it with its echo; a key that sends several bytes counts as
+    /// one press. Its key is -1 when no more keys will come.
+    virtual KeyPress ReadKey(std::ostream& out) = 0;
 
     /// Writes kPressAnyKey to `out`, takes one key press and ends the line.
     /// Returns false, leaving the line open, when no key came. A Windows
@@ -39,33 +37,30 @@ public:
 };
 
 /// Key presses under the rules for piped input: each is the next non-blank
-/// character of the input stream.
+/// character of the input stream, or the key that a caret and the character
+/// after it stand for in a recording (key_notation.h).
 class StreamKeys : public KeySource {
 public:
     /// `in` must outlive the key source.
     explicit StreamKeys(std::istream& in) : in_(in) {}
-    int ReadKey(std::ostream& out) override;
+    KeyPress ReadKey(std::ostream& out) override;
 
 private:
     std::istream& in_;
 };
 
-/// The text that echoes a key press read from a terminal, given the key's
-/// bytes: a printable or multi-byte character as it is, Enter (a carriage
-/// return) and Tab as they are, and every other control byte in caret
-/// notation (^S, or ^[ for the start of an escape sequence), as a terminal
-/// echoes them in line mode, so that the echo never moves the cursor
-/// backwards or changes the terminal's state.
-std::string TerminalEcho(const std::string& key);
+/// Clears the screen that `out` shows; the platform's own way to do it.
+using ClearScreenFunction = void (*)(std::ostream& out);
 
 class Console {
 public:
     /// A console that reads lines and words from `in`, writes to `out` and
-    /// takes key presses from `keys`; all three must outlive it. With
-    /// `clears_terminal`, ClearScreen clears the terminal that `out` shows;
-    /// otherwise it writes nothing.
-    Console(std::istream& in, std::ostream& out, KeySource& keys, bool clears_terminal = false)
-        : in_(in), out_(out), keys_(keys), clears_terminal_(clears_terminal) {}
+    /// takes key presses from `keys`; all three must outlive it. ClearScreen
+    /// calls `clear_screen` on `out`, or writes nothing when it is null (the
+    /// output is not a terminal).
+    Console(std::istream& in, std::ostream& out, KeySource& keys,
+            ClearScreenFunction clear_screen = nullptr)
+        : in_(in), out_(out), keys_(keys), clear_screen_(clear_screen) {}
 
     Console(const Console&) = delete;
     Console& operator=(const Console&) = delete;
@@ -78,7 +73,8 @@ public:
     /// key press. Throws EndOfInput when no more keys will come.
     char ReadKey(std::string* shown = nullptr);
 
-    /// Clears the screen and its scroll-back when the console shows a terminal.
+    /// Clears the screen (and its scroll-back) when the console shows a
+    /// terminal.
     void ClearScreen();
 
     /// Asks for any key, takes one and ends the line. Throws EndOfInput when no
@@ -101,7 +97,7 @@ private:
     std::istream& in_;
     std::ostream& out_;
     KeySource& keys_;
-    bool clears_terminal_;
+    ClearScreenFunction clear_screen_;
 };
 
 #endif

@@ -1,6 +1,6 @@
 // The platform-specific half of the console layer. One source file per
-// platform implements it (console_posix.cpp, console_win32.cpp); nothing else
-// in the program touches a platform header.
+// platform implements it (console_posix.cpp, console_win32.cpp,
+// console_web.cpp); nothing else in the program touches a platform header.
 #ifndef QUORIN_APP_CONSOLE_PLATFORM_H
 #define QUORIN_APP_CONSOLE_PLATFORM_H
 
@@ -8,7 +8,6 @@
 
 #include <iosfwd>
 #include <memory>
-#include <string>
 
 namespace console_platform {
 
@@ -41,9 +40,11 @@ public:
     TerminalKeys(const TerminalKeys&) = delete;
     TerminalKeys& operator=(const TerminalKeys&) = delete;
 
-    int ReadKey(std::ostream& out) override;
-    int ReadKeyShown(std::ostream& out, std::string& shown) override;
+    KeyPress ReadKey(std::ostream& out) override;
+#ifdef _WIN32
+    /// The console's own "pause", in its own words.
     bool Pause(std::ostream& out) override;
+#endif
 
     /// The stream buffer that reads lines from the terminal; it lives as long
     /// as the key source.
@@ -62,7 +63,8 @@ private:
 bool ShowSteps(bool from_command_line);
 
 /// Shows what `out` holds, then clears the terminal's screen and scroll-back
-/// and moves the cursor home.
+/// and moves the cursor home. The console's ClearScreenFunction where
+/// standard output is a terminal.
 void ClearTerminal(std::ostream& out);
 
 } // namespace console_platform

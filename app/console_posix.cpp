@@ -8,15 +8,17 @@
 // hand them over as a line of their own without Enter. So a key read takes
 // every byte that is waiting once it has the key and keeps the rest for the
 // reads that follow: a key read takes them first, and a line read shows them
-// as the start of its line and reads the rest of the line with an editor of
-// its own (echo, Backspace, Ctrl-U, Ctrl-W, Ctrl-D, Enter).
+// as the start of its line and reads the rest of the line with the line
+// editor of line_editor.h (echo, Backspace, Ctrl-U, Ctrl-W, Ctrl-D, Enter).
 #include "app/console_platform.h"
+#include "app/line_editor.h"
 
 #include <cerrno>
 #include <csignal>
 #include <ostream>
 #include <streambuf>
 #include <string>
+#include <string_view>
 #include <termios.h>
 #include <unistd.h>
 
@@ -168,49 +170,6 @@ void TakeWaitingBytes(std::string& bytes, RawModeScope& mode) {
     }
 }
 
-// The number of bytes at the start of `bytes` (not empty) that make one key
-// press: an escape sequence (arrows, function keys, Alt with a key), a UTF-8
-// character, or a single byte. `complete` is false when the key may go on in
-// bytes that have not been read yet.
-std::size_t KeyLength(const std::string& bytes, bool& complete) {
-    complete = true;
-    const unsigned char first = static_cast<unsigned char>(bytes[0]);
-    if (first == 0x1b) {
-        if (bytes.size() < 2) {
-            complete = false;
-            return 1;
-        }
-        if (bytes[1] == '[') {
-            // Control sequence: parameter bytes up to a final byte in 0x40-0x7E.
-            const std::size_t longest = 34;
-            for (std::size_t i = 2; i < bytes.size() && i < longest; ++i) {
-                const unsigned char byte = static_cast<unsigned char>(bytes[i]);
-                if (byte >= 0x40 && byte <= 0x7e) {
-                    return i + 1;
-                }
-            }
-            complete = bytes.size() >= longest;
-            return complete ? longest : bytes.size();
-        }
-        if (bytes[1] == 'O' && bytes.size() < 3) {
-            complete = false;
-            return 2;
-        }
-        return bytes[1] == 'O' ? 3 : 2;
-    }
-    const std::size_t continuation = first >= 0xf0 && first <= 0xf7   ? 3
-                                     : first >= 0xe0 && first <= 0xef ? 2
-                                     : first >= 0xc0 && first <= 0xdf ? 1
-                                                                      : 0;
-    std::size_t length = 1;
-    while (length <= continuation && length < bytes.size() &&
-           (static_cast<unsigned char>(bytes[length]) & 0xc0) == 0x80) {
-        ++length;
-    }
-    complete = length > continuation || length < bytes.size();
-    return length;
-}
-
 // Shows text on the terminal, where the terminal shows its own echo.
 void Echo(const std::string& text) {
     std::size_t done = 0;
@@ -224,93 +183,18 @@ void Echo(const std::string& text) {
     }
 }
 
-bool IsControl(unsigned char byte) {
-    return byte < 0x20 || byte == 0x7f;
+// The keys with which the terminal's line mode edits a line.
+LineEditingKeys EditingKeysOf(const struct termios& settings) {
+    const auto key = [](cc_t c) {
+        return c == _POSIX_VDISABLE ? LineEditingKeys::kNoKey : static_cast<int>(c);
+    };
+    LineEditingKeys keys;
+    keys.erase = key(settings.c_cc[VERASE]);
+    keys.kill = key(settings.c_cc[VKILL]);
+    keys.word_erase = key(settings.c_cc[VWERASE]);
+    keys.end = key(settings.c_cc[VEOF]);
+    return keys;
 }
-
-// A line being typed, with the editing keys of the terminal's line mode and
-// the echo that line mode would show.
-class LineEditor {
-public:
-    enum class State { Typing, LineEnded, InputEnded };
-
-    /// `settings` are the terminal's own: they give the editing keys and
-    /// whether typed text is echoed.
-    LineEditor(std::string& line, const struct termios& settings)
-        : line_(line), echo_((settings.c_lflag & ECHO) != 0) {
-        erase_ = settings.c_cc[VERASE];
-        kill_ = settings.c_cc[VKILL];
-        word_erase_ = settings.c_cc[VWERASE];
-        end_ = settings.c_cc[VEOF];
-    }
-
-    State Take(unsigned char byte) {
-        if (byte == '\r' || byte == '\n') {
-            line_ += '\n';
-            shown_ += '\n';
-            return State::LineEnded;
-        }
-        if (Is(byte, end_)) {
-            // As in line mode: at the start of a line the input ends, otherwise
-            // the line goes as it is, without a line end.
-            return line_.empty() ? State::InputEnded : State::LineEnded;
-        }
-        if (Is(byte, erase_) || byte == 0x7f || byte == '\b') {
-            EraseCharacter();
-        } else if (Is(byte, kill_)) {
-            while (!line_.empty()) {
-                EraseCharacter();
-            }
-        } else if (Is(byte, word_erase_)) {
-            while (!line_.empty() && (line_.back() == ' ' || line_.back() == '\t')) {
-                EraseCharacter();
-            }
-            while (!line_.empty() && line_.back() != ' ' && line_.back() != '\t') {
-                EraseCharacter();
-            }
-        } else {
-            line_ += static_cast<char>(byte);
-            shown_ += byte == '\t' ? std::string(" ") : TerminalEcho(std::string(1, byte));
-        }
-        return State::Typing;
-    }
-
-    /// Shows what the bytes taken so far changed on the line.
-    void Show() {
-        if (echo_) {
-            Echo(shown_);
-        }
-        shown_.clear();
-    }
-
-private:
-    static bool Is(unsigned char byte, cc_t key) { return key != _POSIX_VDISABLE && byte == key; }
-
-    void EraseCharacter() {
-        if (line_.empty()) {
-            return;
-        }
-        // A UTF-8 character goes whole; a control byte was shown as two
-        // characters.
-        while (line_.size() > 1 && (static_cast<unsigned char>(line_.back()) & 0xc0) == 0x80) {
-            line_.pop_back();
-        }
-        const int width =
-            IsControl(static_cast<unsigned char>(line_.back())) && line_.back() != '\t' ? 2 : 1;
-        line_.pop_back();
-        for (int i = 0; i < width; ++i) {
-            shown_ += "\b \b";
-        }
-    }
-
-    std::string& line_;
-    std::string shown_;
-    bool echo_;
-    cc_t erase_;
-    cc_t kill_;
-    cc_t word_erase_;
-    cc_t end_;
-};
 
 // Reads one line as line mode gives it: the line with its line end, the text
 // typed before Ctrl-D, or nothing at the end of input.
@@ -368,6 +252,8 @@ struct TerminalKeys::Input : public std::streambuf {
         return traits_type::to_int_type(line[0]);
     }
 
+    // The terminal's line mode is imitated: its editing keys, its echo
+    // where it echoes, and every other byte taken into the line as it is.
     void EditLine() {
         struct termios settings;
         if (tcgetattr(STDIN_FILENO, &settings) != 0) {
@@ -375,31 +261,36 @@ struct TerminalKeys::Input : public std::streambuf {
             line.swap(typed_ahead);
             return;
         }
-        LineEditor editor(line, settings);
-        LineEditor::State state = LineEditor::State::Typing;
-        std::size_t used = 0;
-        while (used < typed_ahead.size() && state == LineEditor::State::Typing) {
-            state = editor.Take(static_cast<unsigned char>(typed_ahead[used++]));
-        }
-        typed_ahead.erase(0, used);
-        editor.Show();
-        if (state != LineEditor::State::Typing) {
-            return;
-        }
-        RawModeScope mode;
-        while (state == LineEditor::State::Typing) {
-            const int byte = ReadByte();
-            if (byte < 0) {
-                return;
+        const bool echo = (settings.c_lflag & ECHO) != 0;
+        LineEditor editor(EditingKeysOf(settings), OtherKeys::Typed);
+        typed_ahead.erase(0, editor.Take(typed_ahead));
+        Show(editor, echo);
+        if (editor.GetState() == LineEditor::State::Typing) {
+            RawModeScope mode;
+            while (editor.GetState() == LineEditor::State::Typing) {
+                const int byte = ReadByte();
+                if (byte < 0) {
+                    // The line goes as far as it was typed.
+                    line = editor.TakeLine();
+                    return;
+                }
+                const char c = static_cast<char>(byte);
+                editor.Take(std::string_view(&c, 1));
+                Show(editor, echo);
             }
-            state = editor.Take(static_cast<unsigned char>(byte));
-            editor.Show();
+            if (mode.Active()) {
+                TakeWaitingBytes(typed_ahead, mode);
+            }
         }
-        if (mode.Active()) {
-            TakeWaitingBytes(typed_ahead, mode);
+        if (editor.GetState() != LineEditor::State::InputEnded) {
+            line = editor.TakeLine();
         }
-        if (state == LineEditor::State::InputEnded) {
-            line.clear();
+    }
+
+    static void Show(LineEditor& editor, bool echo) {
+        const std::string text = editor.TakeEcho();
+        if (echo) {
+            Echo(text);
         }
     }
 };
@@ -412,21 +303,11 @@ std::streambuf* TerminalKeys::Lines() {
     return input_.get();
 }
 
-int TerminalKeys::ReadKey(std::ostream& out) {
-    std::string shown;
-    return ReadKeyShown(out, shown);
-}
-
-int TerminalKeys::ReadKeyShown(std::ostream& out, std::string& shown) {
+KeyPress TerminalKeys::ReadKey(std::ostream& out) {
     std::string& typed_ahead = input_->typed_ahead;
-    bool complete = true;
     if (!typed_ahead.empty()) {
         out.flush();
-        const std::size_t length = KeyLength(typed_ahead, complete);
-        shown = TerminalEcho(typed_ahead.substr(0, length));
-        const int key = static_cast<unsigned char>(typed_ahead[0]);
-        typed_ahead.erase(0, length);
-        return key;
+        return TakeKeyPress(typed_ahead);
     }
     RawModeScope mode;
     // The prompt before a key read has no line end. Showing it only once the
@@ -435,30 +316,23 @@ int TerminalKeys::ReadKeyShown(std::ostream& out, std::string& shown) {
     out.flush();
     const int key = ReadByte();
     if (key < 0) {
-        return -1;
+        return {};
     }
-    std::string bytes(1, static_cast<char>(key));
+    typed_ahead.assign(1, static_cast<char>(key));
     if (mode.Active()) {
         // The rest of a key of several bytes, and whatever else was typed.
-        TakeWaitingBytes(bytes, mode);
-        while (KeyLength(bytes, complete), !complete) {
+        TakeWaitingBytes(typed_ahead, mode);
+        while (!FirstKey(typed_ahead).complete) {
             mode.UseShortWait();
             const int byte = ReadByte();
             if (byte < 0) {
                 break;
             }
-            bytes += static_cast<char>(byte);
-            TakeWaitingBytes(bytes, mode);
+            typed_ahead += static_cast<char>(byte);
+            TakeWaitingBytes(typed_ahead, mode);
         }
     }
-    const std::size_t length = KeyLength(bytes, complete);
-    shown = TerminalEcho(bytes.substr(0, length));
-    typed_ahead.assign(bytes, length, std::string::npos);
-    return key;
-}
-
-bool TerminalKeys::Pause(std::ostream& out) {
-    return KeySource::Pause(out);
+    return TakeKeyPress(typed_ahead);
 }
 
 bool ShowSteps(bool from_command_line) {
@@ -466,8 +340,7 @@ bool ShowSteps(bool from_command_line) {
 }
 
 void ClearTerminal(std::ostream& out) {
-    // Home, clear the screen, clear the scroll-back.
-    out << "\x1b[H\x1b[2J\x1b[3J" << std::flush;
+    out << kClearTerminal << std::flush;
 }
 
 } // namespace console_platform

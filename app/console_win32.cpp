@@ -13,6 +13,7 @@
 #include <iostream>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
@@ -73,27 +74,21 @@ std::streambuf* TerminalKeys::Lines() {
     return std::cin.rdbuf();
 }
 
-int TerminalKeys::ReadKey(std::ostream& out) {
-    std::string shown;
-    return ReadKeyShown(out, shown);
-}
-
-int TerminalKeys::ReadKeyShown(std::ostream& out, std::string& shown) {
+KeyPress TerminalKeys::ReadKey(std::ostream& out) {
     out.flush();
     std::fflush(stdout);
     // _getwch gives the character itself, whatever the console's code pages;
     // it is shown in the output code page, in as many bytes as that takes.
     wchar_t typed[2] = {static_cast<wchar_t>(_getwch()), 0};
     if (typed[0] == WEOF) {
-        return -1;
+        return {};
     }
     // Arrows, function keys and the like arrive as two codes, 0 or 0xE0 and
     // then the key's own code; the second one belongs to the same press. Such
     // a key has no character to show.
     if (typed[0] == 0x00 || typed[0] == 0xE0) {
         _getwch();
-        shown.clear();
-        return typed[0];
+        return {static_cast<int>(typed[0]), std::string()};
     }
     int length = 1;
     if (typed[0] >= 0xD800 && typed[0] < 0xDC00) {
@@ -105,11 +100,10 @@ int TerminalKeys::ReadKeyShown(std::ostream& out, std::string& shown) {
     const int count = WideCharToMultiByte(GetConsoleOutputCP(), 0, typed, length, bytes,
                                           sizeof bytes, nullptr, nullptr);
     if (count <= 0) {
-        shown.assign(1, '?');
-        return '?';
+        return {'?', "?"};
     }
-    shown = TerminalEcho(std::string(bytes, static_cast<std::size_t>(count)));
-    return static_cast<unsigned char>(bytes[0]);
+    return {static_cast<unsigned char>(bytes[0]),
+            TerminalEcho(std::string_view(bytes, static_cast<std::size_t>(count)))};
 }
 
 bool TerminalKeys::Pause(std::ostream& out) {

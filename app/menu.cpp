@@ -38,7 +38,7 @@ void ShowFarewell(Console& console) {
     }
 }
 
-void RunMenuLoop(Console& console, const Options& options, PictureFolder* pictures) {
+void RunMenuLoop(Console& console, const ScreenSettings& settings) {
     std::ostream& out = console.Out();
     for (;;) {
         console.ClearScreen();
@@ -57,28 +57,28 @@ void RunMenuLoop(Console& console, const Options& options, PictureFolder* pictur
         console.ClearScreen();
         // Each demonstration asks whether to show its steps: the page's
         // switch may have changed since the last one.
-        Options demonstration = options;
-        demonstration.steps = console_platform::ShowSteps(options.steps);
+        ScreenSettings demonstration = settings;
+        demonstration.steps = console_platform::ShowSteps(settings.steps);
         switch (key) {
         case '0':
             ShowFarewell(console);
             return;
         case '1':
-            DemoStronglyConnected(console, demonstration, pictures);
+            DemoStronglyConnected(console, demonstration);
             break;
         case '2':
-            DemoKruskal(console, demonstration, pictures);
+            DemoKruskal(console, demonstration);
             break;
         case '3':
-            DemoDijkstra(console, demonstration, pictures);
+            DemoDijkstra(console, demonstration);
             break;
         default:
-            DemoTraversal(console, demonstration, pictures);
+            DemoTraversal(console, demonstration);
             break;
         }
-        if (pictures != nullptr) {
+        if (settings.pictures != nullptr) {
             // Listed before the pause, where a reader of the folder looks.
-            pictures->EndDemonstration();
+            settings.pictures->EndDemonstration();
         }
         out << "----------------------------" << std::endl;
         out << "Demo Finished" << std::endl;
@@ -88,9 +88,9 @@ void RunMenuLoop(Console& console, const Options& options, PictureFolder* pictur
 
 } // namespace
 
-int RunProgram(Console& console, const Options& options, PictureFolder* pictures) {
+int RunProgram(Console& console, const ScreenSettings& settings) {
     try {
-        RunMenuLoop(console, options, pictures);
+        RunMenuLoop(console, settings);
     } catch (const EndOfInput&) {
         console.Out() << '\n' << std::flush;
     }

@@ -1,19 +1,41 @@
 #include "app/screens.h"
 
 #include "app/app_graphs.h"
-#include "app/command_line.h"
 #include "app/console.h"
 #include "app/dialogs.h"
 #include "app/picture_folder.h"
 #include "app/picture_observers.h"
 #include "app/result_pictures.h"
 #include "app/step_printers.h"
+#include "graph/observer_tee.h"
 
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
+
+// Every screen lets its algorithm be watched the same way: each watcher (the
+// step printer, a picture's collector) is made only when the settings ask
+// for it, and one tee hands the algorithm's events to those that were made.
+// A run without options makes none and allocates nothing for watching.
+// Another watcher is one more line that makes it and one more entry in the
+// screen's tee.
 
 namespace {
+
+/// A \p T made from \p args when \p wanted, else nothing. Made in place, in
+/// the screen's frame: nothing is allocated for it.
+template <class T, class... Args> std::optional<T> MadeIf(bool wanted, Args&&... args) {
+    if (!wanted) {
+        return std::nullopt;
+    }
+    return std::optional<T>(std::in_place, std::forward<Args>(args)...);
+}
+
+/// The watcher in \p made, or null when it was not made.
+template <class T> T* Pointer(std::optional<T>& made) {
+    return made ? &*made : nullptr;
+}
 
 void ShowTitleBlock(Console& console, const char* title) {
     console.ClearScreen();
@@ -38,7 +60,7 @@ template <class Graph> char AskStartVertex(Console& console, Graph& graph) {
 
 } // namespace
 
-void DemoStronglyConnected(Console& console, const Options& options, PictureFolder* pictures) {
+void DemoStronglyConnected(Console& console, const ScreenSettings& settings) {
     std::ostream& out = console.Out();
     DirectedGraph graph;
     ShowTitleBlock(console, "Quorin Get Strongly Spanning Graphs(Problem 1,2)");
@@ -46,26 +68,19 @@ void DemoStronglyConnected(Console& console, const Options& options, PictureFold
     if (InputDirectedGraph(console, graph) == 0) {
         return;
     }
-    // The printer is made only for --steps: a run without options allocates
-    // nothing beyond what the algorithm does.
-    std::optional<ComponentsPrinter> printer;
-    if (options.steps) {
-        printer.emplace(out);
-    }
-    ComponentsObserver<char, int>& steps =
-        printer ? *printer : ComponentsObserver<char, int>::Silent();
-    ComponentsCollector components(steps);
-    const int total =
-        graph.GetStronglyConnectedGraphs(out, pictures != nullptr ? components : steps);
+    auto printer = MadeIf<ComponentsPrinter>(settings.steps, out);
+    auto components = MadeIf<ComponentsCollector>(settings.pictures != nullptr);
+    ComponentsTee<char, int> watchers(Pointer(printer), Pointer(components));
+    const int total = graph.GetStronglyConnectedGraphs(out, watchers.Route());
     out << "----------------------------------\n"
         << "Total:" << total << std::endl;
-    if (pictures != nullptr) {
-        pictures->NextDemonstration();
-        pictures->Save("components", ComponentsPicture(graph, components.Components()));
+    if (settings.pictures != nullptr) {
+        settings.pictures->NextDemonstration();
+        settings.pictures->Save("components", ComponentsPicture(graph, components->Components()));
     }
 }
 
-void DemoKruskal(Console& console, const Options& options, PictureFolder* pictures) {
+void DemoKruskal(Console& console, const ScreenSettings& settings) {
     std::ostream& out = console.Out();
     UndirectedGraph graph;
     UndirectedGraph tree;
@@ -75,19 +90,16 @@ void DemoKruskal(Console& console, const Options& options, PictureFolder* pictur
         return;
     }
     out << "Build MST..." << std::endl;
-    if (options.steps) {
-        KruskalPrinter printer(out);
-        graph.GetMiniSpanningTree(tree, out, printer);
-    } else {
-        graph.GetMiniSpanningTree(tree, out);
-    }
-    if (pictures != nullptr) {
-        pictures->NextDemonstration();
-        pictures->Save("kruskal", KruskalPicture(graph, tree));
+    auto printer = MadeIf<KruskalPrinter>(settings.steps, out, graph);
+    KruskalTee<char, int> watchers(Pointer(printer));
+    graph.GetMiniSpanningTree(tree, out, watchers.Route());
+    if (settings.pictures != nullptr) {
+        settings.pictures->NextDemonstration();
+        settings.pictures->Save("kruskal", KruskalPicture(graph, tree));
     }
 }
 
-void DemoDijkstra(Console& console, const Options& options, PictureFolder* pictures) {
+void DemoDijkstra(Console& console, const ScreenSettings& settings) {
     std::ostream& out = console.Out();
     UndirectedGraph graph;
     UndirectedGraph distances;
@@ -99,12 +111,9 @@ void DemoDijkstra(Console& console, const Options& options, PictureFolder* pictu
     }
     const char start = AskStartVertex(console, graph);
     out << "Building mini path.." << std::endl;
-    if (options.steps) {
-        DijkstraPrinter printer(out);
-        graph.GetMiniPathTree(start, distances, path_tree, printer);
-    } else {
-        graph.GetMiniPathTree(start, distances, path_tree);
-    }
+    auto printer = MadeIf<DijkstraPrinter>(settings.steps, out, graph);
+    DijkstraTee<char, int> watchers(Pointer(printer));
+    graph.GetMiniPathTree(start, distances, path_tree, watchers.Route());
 
     for (auto* target = graph.Vertices; target != nullptr; target = target->Next) {
         if (target->Data == start) {
@@ -119,13 +128,13 @@ void DemoDijkstra(Console& console, const Options& options, PictureFolder* pictu
             out << "There is no path between " << start << " and " << target->Data << std::endl;
         }
     }
-    if (pictures != nullptr) {
-        pictures->NextDemonstration();
-        pictures->Save("dijkstra", DijkstraPicture(graph, start, distances, path_tree));
+    if (settings.pictures != nullptr) {
+        settings.pictures->NextDemonstration();
+        settings.pictures->Save("dijkstra", DijkstraPicture(graph, start, distances, path_tree));
     }
 }
 
-void DemoTraversal(Console& console, const Options& options, PictureFolder* pictures) {
+void DemoTraversal(Console& console, const ScreenSettings& settings) {
     std::ostream& out = console.Out();
     DirectedGraph graph;
     ShowTitleBlock(console, "Quorin DFS & BFS Demo(Problem 1,4)");
@@ -133,35 +142,29 @@ void DemoTraversal(Console& console, const Options& options, PictureFolder* pict
         return;
     }
     const char start = AskStartVertex(console, graph);
-    // The printers are made only for --steps: a run without options allocates
-    // nothing beyond what the algorithms do.
-    std::optional<TraversalPrinter> stack_printer;
-    std::optional<TraversalPrinter> queue_printer;
-    if (options.steps) {
-        stack_printer.emplace(out, TraversalPrinter::kStack);
-        queue_printer.emplace(out, TraversalPrinter::kQueue);
-    }
-    TraversalObserver<char, int>& silent = TraversalObserver<char, int>::Silent();
-    TraversalObserver<char, int>& depth_steps = stack_printer ? *stack_printer : silent;
-    TraversalObserver<char, int>& breadth_steps = queue_printer ? *queue_printer : silent;
-    ForestCollector depth_forest(depth_steps);
-    ForestCollector breadth_forest(breadth_steps);
-    const bool drawn = pictures != nullptr;
+    const bool drawn = settings.pictures != nullptr;
+    auto depth_printer = MadeIf<TraversalPrinter>(settings.steps, out, TraversalPrinter::kStack);
+    auto depth_forest = MadeIf<ForestCollector>(drawn);
+    TraversalTee<char, int> depth_watchers(Pointer(depth_printer), Pointer(depth_forest));
+    auto breadth_printer = MadeIf<TraversalPrinter>(settings.steps, out, TraversalPrinter::kQueue);
+    auto breadth_forest = MadeIf<ForestCollector>(drawn);
+    TraversalTee<char, int> breadth_watchers(Pointer(breadth_printer), Pointer(breadth_forest));
 
     out << "DFS Traveling.." << std::endl;
-    graph.DFSTravel(start, out, drawn ? depth_forest : depth_steps);
+    graph.DFSTravel(start, out, depth_watchers.Route());
     out << std::endl;
     out << "BFS Traveling.." << std::endl;
-    graph.BFSTravel(start, out, drawn ? breadth_forest : breadth_steps);
+    graph.BFSTravel(start, out, breadth_watchers.Route());
     out << std::endl;
     if (drawn) {
         const std::string from = std::string(" from ") + ShownName(start);
-        pictures->NextDemonstration();
-        pictures->Save("traversal-dfs",
-                       TraversalPicture(graph, "Depth-first forest" + from, depth_forest.Visits(),
-                                        depth_forest.TreeArcs()));
-        pictures->Save("traversal-bfs",
-                       TraversalPicture(graph, "Breadth-first forest" + from,
-                                        breadth_forest.Visits(), breadth_forest.TreeArcs()));
+        settings.pictures->NextDemonstration();
+        settings.pictures->Save("traversal-dfs",
+                                TraversalPicture(graph, "Depth-first forest" + from,
+                                                 depth_forest->Visits(), depth_forest->TreeArcs()));
+        settings.pictures->Save("traversal-bfs",
+                                TraversalPicture(graph, "Breadth-first forest" + from,
+                                                 breadth_forest->Visits(),
+                                                 breadth_forest->TreeArcs()));
     }
 }

@@ -1,8 +1,10 @@
 // The observers that --steps installs: they write the algorithms' steps as
 // lines among the algorithms' own, each starting with the gutter "  | ", so
 // that removing those lines leaves the session exactly as it is without
-// --steps. Edges and arcs are written as the words they were typed with, in
-// their typed orientation (Q,R,1), vertices by their names.
+// --steps. A step line says what the algorithm did and why. Edges and arcs
+// are written as words in their typed orientation with the weight the
+// program holds (A,B,+007 typed is A,B,7), vertices by their names, and a
+// vertex without a distance as "none".
 #ifndef QUORIN_APP_STEP_PRINTERS_H
 #define QUORIN_APP_STEP_PRINTERS_H
 
@@ -17,18 +19,20 @@
 /// What every step line starts with.
 inline constexpr char kStepGutter[] = "  | ";
 
-/// Writes step lines to a stream: single lines, and lists that are wrapped so
-/// that no line is wider than 79 columns, their later lines indented under
-/// the first item.
+/// Writes step lines to a stream, each wrapped so that no line is wider than
+/// 79 columns; every line of the wrap starts with the gutter too.
 class StepWriter {
 public:
     explicit StepWriter(std::ostream& out) : out_(out) {}
 
-    /// Writes the gutter, \p text and an end of line.
+    /// Writes the gutter, \p text and an end of line; a text too long for one
+    /// line breaks at blanks, its later lines indented by two blanks.
     void Line(const std::string& text);
 
     /// Writes \p label, a blank and \p items joined by \p separator, wrapping
-    /// between items; "none" stands for an empty list.
+    /// between items, the later lines indented under the first item (by two
+    /// blanks after a label as wide as half a line); "none" stands for an
+    /// empty list.
     void List(const std::string& label, const std::vector<std::string>& items,
               const std::string& separator = " ");
 
@@ -63,8 +67,11 @@ private:
 };
 
 /// Steps of the strongly connected components: the first pass's visiting and
-/// finishing orders, then each tree of the second pass on the reversed arcs,
-/// written after its component's heading line.
+/// finishing orders over the whole graph, and how the second pass takes its
+/// roots, all under the first heading (a heading ends the line a prompt
+/// left open); then each tree of the second pass on the reversed arcs under
+/// its component's heading, with the arcs that lead into a component found
+/// earlier.
 class ComponentsPrinter : public ComponentsObserver<char, int> {
 public:
     explicit ComponentsPrinter(std::ostream& out) : steps_(out) {}
@@ -73,6 +80,7 @@ public:
     void Finish(const Vertex& vertex) override;
     void TreeRoot(const Vertex& vertex) override;
     void TreeReach(const Vertex& vertex, const Arc& arc) override;
+    void TreePass(const Arc& arc) override;
     void Component(unsigned int number) override;
 
 private:
@@ -80,35 +88,48 @@ private:
     std::vector<std::string> visited_;
     std::vector<std::string> finished_;
     char root_ = 0;
-    std::vector<std::string> reached_; // "W by W,V,1" for the current tree
+    bool reached_ = false;          // whether the current tree reached another vertex
+    std::vector<std::string> walk_; // the current tree's steps: "W by W,V,1", passes
+    unsigned int component_[256]{}; // each name's component number, 0 for none yet
+    unsigned int components_ = 0;   // components printed so far
 };
 
-/// Steps of Kruskal's method: the gathered and the sorted order, each edge
-/// examined with the set ids of its ends, and why the walk stopped.
+/// Steps of Kruskal's method: the gathered and the sorted order (with a note
+/// on how to read equal weights), the starting set of every vertex, each edge
+/// examined with the set ids of its ends and what became of it, and why the
+/// walk stopped, with the total weight taken.
 class KruskalPrinter : public KruskalObserver<char, int> {
 public:
-    explicit KruskalPrinter(std::ostream& out) : steps_(out) {}
+    /// A printer for a run on \p graph, whose vertex list gives the set ids.
+    KruskalPrinter(std::ostream& out, const UndirectedGraph& graph) : steps_(out), graph_(graph) {}
 
     void Gathered(const Edge* const* edges, unsigned int count) override;
     void Sorted(const Edge* const* edges, unsigned int count) override;
     void TakeEdge(const Edge& edge, unsigned int first, unsigned int second) override;
     void SkipEdge(const Edge& edge, unsigned int first, unsigned int second) override;
+    void Merge(unsigned int joining, unsigned int kept) override;
     void TreeComplete(int taken, int vertices) override;
     void EdgesExhausted(int taken, int vertices) override;
 
 private:
     StepWriter steps_;
+    const UndirectedGraph& graph_;
+    std::string taken_;   // the line of the edge being taken, until its merge
+    long long total_ = 0; // the weight taken so far, beyond the range of int
 };
 
-/// Steps of Dijkstra's method: each distance set or lowered, each round's
-/// open list with the tentative distances ("-" for none) and the vertex
-/// settled, and why the rounds stopped.
+/// Steps of Dijkstra's method: every edge tried, with its sum, and whether it
+/// set, lowered or kept a distance; a note before the first round when the
+/// graph holds a negative weight; each round's open list with the tentative
+/// distances and the vertex settled (and why that one, among equals); and
+/// why the rounds stopped.
 class DijkstraPrinter : public DijkstraObserver<char, int> {
 public:
-    explicit DijkstraPrinter(std::ostream& out) : steps_(out) {}
+    /// A printer for a run on \p graph, whose weights the note looks at.
+    DijkstraPrinter(std::ostream& out, const UndirectedGraph& graph) : steps_(out), graph_(graph) {}
 
-    void Improve(const Vertex& vertex, const int* old, int distance,
-                 const Vertex& through) override;
+    void Improve(const Relaxation& step, const int* old) override;
+    void Keep(const Relaxation& step, int current) override;
     void RoundBegins() override;
     void OpenVertex(const Vertex& vertex, const int* distance) override;
     void Settle(const Vertex& vertex, int distance) override;
@@ -116,11 +137,18 @@ public:
     void AllSettled() override;
 
 private:
+    struct Open {
+        char name;
+        bool reached;
+        int distance;
+    };
+
     void WriteOpenList();
 
     StepWriter steps_;
+    const UndirectedGraph& graph_;
     unsigned int round_ = 0;
-    std::vector<std::string> open_; // "Q 4" or "S -" per open vertex
+    std::vector<Open> open_; // the current round's open vertices, in list order
 };
 
 #endif

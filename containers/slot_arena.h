@@ -11,6 +11,10 @@
 // that record and freed with the last of its records. A record made with a
 // plain `new` outside any arena gets a block of one slot of its own.
 //
+// A record can also reach the arena that holds it (Changed): an owner that
+// keeps private indexes over its records' public fields learns that way of a
+// change made through a record's own operation.
+//
 // Blocks come from the global operator new, so an exhausted memory shows as
 // std::bad_alloc, with the arena unchanged. Not thread-safe: an arena and the
 // records in it belong to one thread, as the graphs do.
@@ -55,7 +59,7 @@ public:
     void Release() noexcept {
         for (Block* b = blocks_; b != nullptr;) {
             Block* next = b->next;
-            b->owned = false;
+            b->owner = nullptr;
             if (b->live == 0) {
                 ::operator delete(b);
             }
@@ -67,21 +71,40 @@ public:
         nextSlots_ = kFirstSlots;
     }
 
-    /// Exchanges the blocks of two arenas for records of the same size.
+    /// Exchanges the blocks, and the counts of Changes, of two arenas for
+    /// records of the same size. Costs O(blocks of both).
     void Swap(SlotArena& other) noexcept {
         std::swap(blocks_, other.blocks_);
         std::swap(last_, other.last_);
         std::swap(current_, other.current_);
         std::swap(nextSlots_, other.nextSlots_);
+        std::swap(changes_, other.changes_);
+        Adopt();
+        other.Adopt();
+    }
+
+    /// How many times records of this arena reported a change (Changed),
+    /// counted from 0 and never reset: an owner compares it with the count it
+    /// saw last. Costs O(1).
+    unsigned long Changes() const noexcept { return changes_; }
+
+    /// Counts one change in the arena that holds \p record, a record made by
+    /// `new` (in an arena or alone); nothing when no arena holds it any more,
+    /// when it was made alone, or when \p record is null. Costs O(1).
+    static void Changed(const void* record) noexcept {
+        if (record == nullptr) {
+            return;
+        }
+        const char* slot = static_cast<const char*>(record) - kHeader;
+        const Block* b = *reinterpret_cast<Block* const*>(slot);
+        if (b->owner != nullptr) {
+            ++b->owner->changes_;
+        }
     }
 
     /// Memory for one record of \p size bytes in a block of its own, freed by
     /// Free like any slot. Throws std::bad_alloc when memory runs out.
-    static void* Alone(std::size_t size) {
-        Block* b = NewBlock(SlotBytes(size), 1);
-        b->owned = false;
-        return b->Take();
-    }
+    static void* Alone(std::size_t size) { return NewBlock(SlotBytes(size), 1, nullptr)->Take(); }
 
     /// Gives back the slot of the record at \p record (null is ignored). The
     /// slot is reused by its arena; a block no arena holds any more is freed
@@ -93,7 +116,7 @@ public:
         char* slot = static_cast<char*>(record) - kHeader;
         Block* b = *reinterpret_cast<Block**>(slot);
         --b->live;
-        if (!b->owned) {
+        if (b->owner == nullptr) {
             if (b->live == 0) {
                 ::operator delete(b);
             }
@@ -110,7 +133,7 @@ private:
 
     struct Block {
         Block* next;          // The owner's next block.
-        bool owned;           // Whether an arena still holds the block.
+        SlotArena* owner;     // The arena that holds the block, or null.
         std::size_t live;     // Records in the block not yet freed.
         std::size_t capacity; // Slots in the block.
         std::size_t used;     // Slots handed out at least once, from the start.
@@ -149,9 +172,16 @@ private:
         return (n + a - 1) / a * a;
     }
 
-    static Block* NewBlock(std::size_t slotSize, std::size_t capacity) {
+    static Block* NewBlock(std::size_t slotSize, std::size_t capacity, SlotArena* owner) {
         void* memory = ::operator new(RoundUp(sizeof(Block)) + slotSize * capacity);
-        return new (memory) Block{nullptr, true, 0, capacity, 0, slotSize, nullptr};
+        return new (memory) Block{nullptr, owner, 0, capacity, 0, slotSize, nullptr};
+    }
+
+    // Makes this arena the owner of its blocks (after Swap).
+    void Adopt() noexcept {
+        for (Block* b = blocks_; b != nullptr; b = b->next) {
+            b->owner = this;
+        }
     }
 
     // A block of this arena with a free slot: one that records were freed
@@ -162,7 +192,7 @@ private:
                 return b;
             }
         }
-        Block* b = NewBlock(slotSize_, nextSlots_);
+        Block* b = NewBlock(slotSize_, nextSlots_, this);
         nextSlots_ = nextSlots_ * 2 < kMaxSlots ? nextSlots_ * 2 : kMaxSlots;
         (last_ != nullptr ? last_->next : blocks_) = b;
         last_ = b;
@@ -175,6 +205,7 @@ private:
     Block* last_ = nullptr;
     Block* current_ = nullptr;
     std::size_t nextSlots_ = kFirstSlots;
+    unsigned long changes_ = 0;
 };
 
 #endif

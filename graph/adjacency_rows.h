@@ -4,9 +4,9 @@
 //
 // A row takes Count pointers, so rows only for long lists keep the index small
 // on graphs where few vertices have many neighbours (a star, a tree); short
-// lists are walked instead. The owning graph decides when a row may be trusted
-// and keeps each row in step with its list; this class only holds the rows and
-// the lists' lengths.
+// lists are walked instead. The graph's index (graph/list_index.h) decides
+// when a row may be trusted and keeps each row in step with its list; this
+// class only holds the rows and the lists' lengths.
 #ifndef QUORIN_GRAPH_ADJACENCY_ROWS_H
 #define QUORIN_GRAPH_ADJACENCY_ROWS_H
 
@@ -29,6 +29,7 @@ public:
 
     /// The length of the list of slot \p s as last recorded by the graph.
     int& Length(std::size_t s) { return lengths_[s]; }
+    int Length(std::size_t s) const { return lengths_[s]; }
 
     /// Whether a list of slot \p s about to reach \p length records needs a
     /// row made for it.

@@ -68,7 +68,7 @@ int StdGraph<NameType, WeightType>::GetMiniPathTree(
         // The vertices are at hand: GetEdge on them answers as GetWeight on
         // their names would.
         if (const Edge* edge = GetEdge(origin, v)) {
-            observer.Improve(*v, nullptr, edge->Weight, *origin);
+            observer.Improve({*v, *origin, WeightType(), edge->Weight, edge->Weight}, nullptr);
             distances.InsertEdge(start, v->Data, edge->Weight);
             pathTree.InsertEdge(start, v->Data, edge->Weight);
         }
@@ -111,11 +111,14 @@ int StdGraph<NameType, WeightType>::GetMiniPathTree(
             }
             const WeightType distance = SaturatingSum(min, link->Weight);
             const Edge* current = DistanceEdge(distances, start, name);
+            const typename DijkstraObserver<NameType, WeightType>::Relaxation step{
+                *itr(), *u, min, link->Weight, distance};
             if (current == nullptr || distance < current->Weight) {
-                observer.Improve(*itr(), current != nullptr ? &current->Weight : nullptr, distance,
-                                 *u);
+                observer.Improve(step, current != nullptr ? &current->Weight : nullptr);
                 distances.SetWeight(start, name, distance);
                 pathTree.SetArcWeight(u->Data, name, link->Weight);
+            } else {
+                observer.Keep(step, current->Weight);
             }
         }
     }

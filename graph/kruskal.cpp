@@ -95,6 +95,8 @@ int StdGraph<NameType, WeightType>::GetMiniSpanningTree(
             observer.TakeEdge(*e, first, second);
             local.InsertEdge(e->IVex->Data, e->JVex->Data, e->Weight);
             sets.Union(e->JVex->Data, e->IVex->Data);
+            // Union keeps the smaller of the two ids.
+            observer.Merge(first > second ? first : second, first < second ? first : second);
             out << "Find a Link: " << e->IVex->Data << " with " << e->JVex->Data
                 << " Cost:" << e->Weight << std::endl;
         }

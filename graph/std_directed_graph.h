@@ -10,15 +10,12 @@
 #define QUORIN_GRAPH_STD_DIRECTED_GRAPH_H
 
 #include "containers/exception_info.h"
+#include "containers/guarded_new.h"
 #include "containers/slot_arena.h"
-#include "graph/adjacency_rows.h"
-#include "graph/name_slots.h"
+#include "graph/list_index.h"
 #include "graph/step_observer.h"
-#include "graph/vertex_list.h"
 
-#include <algorithm>
 #include <iostream>
-#include <memory>
 #include <utility>
 
 template <class NameType, class WeightType> struct StdVector;
@@ -71,23 +68,23 @@ template <class NameType, class WeightType> struct StdVector {
     /// graph's EdgeCount; the arc's own links keep their values. Both lists are
     /// searched before either is changed, so when the arc is missing from one
     /// of them nothing is unlinked and "Class StdVector:Destory:Illegal Graph
-    /// Structure" is thrown. Costs O(position of the arc in both lists).
-    /// Invalidates nothing; a walk standing on this arc can no longer go on.
+    /// Structure" is thrown. Tells the graph whose arena holds the tail and
+    /// the head that its lists changed (SlotArena::Changed), so the graph
+    /// needs no Reindex afterwards; they must therefore be records made with
+    /// `new`, as a graph's vertices are. Costs O(position of the arc in both
+    /// lists). Invalidates nothing; a walk standing on this arc can no longer
+    /// go on.
     void Destory() {
-        ++Unlinks;
+        SlotArena::Changed(TailVex);
+        SlotArena::Changed(HeadVex);
         Unlink();
     }
-
-    /// How many times Destory has run on any arc of this type. A graph keeps
-    /// private indexes of its lists and stops trusting them once an arc may
-    /// have left a list without the graph's knowledge.
-    static inline unsigned long Unlinks = 0;
 
 private:
     friend class StdDirtectedGraph<NameType, WeightType>;
 
     // Destory's work, used as well by the graph's own Clear, which keeps its
-    // indexes right by itself.
+    // index right by itself.
     void Unlink() {
         StdVector** inOut =
             TailVex != nullptr ? LinkHolding(&TailVex->FirstOut, &StdVector::TailLink) : nullptr;
@@ -115,14 +112,51 @@ private:
     }
 };
 
+/// How the graph's index (graph/list_index.h) walks the orthogonal list: two
+/// lists per vertex, the out-list (kind 0, searched by GetOutArc) and the
+/// in-list (kind 1, searched by GetInArc).
+template <class NameType, class WeightType> struct OrthogonalLists {
+    using Name = NameType;
+    using Vertex = StdDirtectedVertex<NameType, WeightType>;
+    using Record = StdVector<NameType, WeightType>;
+
+    static constexpr int kKinds = 2;     // The out-list and the in-list.
+    static constexpr int kSecond = 1;    // A new arc joins its head's in-list.
+    static constexpr bool kLoops = true; // An arc may lead from a vertex to itself.
+
+    template <class V> static auto& First(V* v, int kind) {
+        return kind == 0 ? v->FirstOut : v->FirstIn;
+    }
+    template <class A> static auto& Next(A* a, const Vertex*, int kind) {
+        return kind == 0 ? a->TailLink : a->HeadLink;
+    }
+    static const Vertex* Far(const Record* a, const Vertex*, int kind) {
+        return kind == 0 ? a->HeadVex : a->TailVex;
+    }
+    static bool Leads(const Record* a, int kind, const Vertex* w) {
+        return Far(a, nullptr, kind) == w;
+    }
+};
+
 /// The directed graph. It owns every vertex and arc record reachable from
 /// Vertices; they are allocated in blocks of the graph (SlotArena), freed
 /// by Clear one by one, their blocks with them. A record unlinked by Destory
 /// is the caller's, to be freed with `delete`. Graphs are never
 /// copied or assigned.
 ///
+/// For names of one byte the graph keeps a private index of its lists: the
+/// vertex of each name, the last arc of each out-list and in-list, and for
+/// each out-list longer than 16 arcs a row giving its first arc to each head
+/// (graph/list_index.h). Its own operations keep the index in step, and
+/// Destory tells it of an arc gone. The records' link fields and names are
+/// public, though, and a change made by hand (relinking an arc or a vertex,
+/// renaming a vertex) is not seen: lookups and insertions are unspecified
+/// after one until Reindex is called.
+///
 /// Costs below use V for VertexCount, E for EdgeCount, out(v) and in(v) for
-/// the lengths of the out-list and in-list of v.
+/// the lengths of the out-list and in-list of v; "with the index" means names
+/// of one byte and, for lookups, no Destory since the last insertion or
+/// Reindex.
 template <class NameType, class WeightType> class StdDirtectedGraph {
 public:
     using Vertex = StdDirtectedVertex<NameType, WeightType>;
@@ -144,25 +178,14 @@ public:
     /// Invalidates nothing. Throws "Class StdDirtectedGraph:InsertVertex:Memory
     /// Overflow" when the vertex cannot be allocated, with the graph unchanged.
     int InsertVertex(const NameType& name) {
-        if (FromIndex(name) != nullptr) {
-            return 0;
-        }
-        Vertex* added = nullptr;
-        const int result =
-            AppendToVertexList(Vertices, VertexCount, name, vertexSlots_,
-                               "Class StdDirtectedGraph:InsertVertex:Memory Overflow", added);
-        if constexpr (Slots::kUsed) {
-            if (result == 1) {
-                byName_[Slots::Of(name)] = added;
-            }
-        }
-        return result;
+        return index_.AddVertex(Vertices, VertexCount, name, vertexSlots_,
+                                "Class StdDirtectedGraph:InsertVertex:Memory Overflow");
     }
 
     /// Looks both names up with FindVertex and inserts the arc from the first
     /// to the second as InsertEdge on vertices does; 0 when a name is missing.
-    /// Costs O(1) with the indexes (below), else O(V + out(tail) + in(head)).
-    /// Invalidates nothing.
+    /// Costs as FindVertex twice and InsertEdge on vertices. Invalidates
+    /// nothing.
     int InsertEdge(const NameType& tail, const NameType& head, WeightType weight) {
         return InsertEdge(FindVertex(tail), FindVertex(head), weight);
     }
@@ -170,101 +193,50 @@ public:
     /// Adds the arc \p tail -> \p head at the end of the tail's out-list and
     /// of the head's in-list; \p tail may be \p head. Returns 1 when it was
     /// added, 2 when an arc from this tail to this head exists, 0 when either
-    /// is null; refusals leave the graph unchanged. Costs O(1) when the
-    /// indexes (below) answer, else O(out(tail) + in(head)). Invalidates
-    /// nothing; a walk in progress meets the new arc at the end of the lists.
-    /// Throws "Class StdDirtectedGraph:InsertEdge:Memory Overflow" when the
-    /// arc or a row of the adjacency index cannot be allocated, with the
-    /// graph unchanged.
+    /// is null; refusals leave the graph unchanged. \p tail and \p head must
+    /// be vertices of this graph. Costs O(1) with the index (plus O(out +
+    /// 256) when the out-list grows past 16 arcs and gets its row; the first
+    /// insertion after a Destory reads the index anew, O(V + E)), else
+    /// O(out(tail) + in(head)). Invalidates nothing; a walk in progress meets
+    /// the new arc at the end of the lists. Throws "Class
+    /// StdDirtectedGraph:InsertEdge:Memory Overflow" when the arc or a row of
+    /// the index cannot be allocated, with the graph unchanged.
     int InsertEdge(Vertex* tail, Vertex* head, WeightType weight) {
-        if (tail == nullptr || head == nullptr) {
-            return 0;
-        }
-        if constexpr (Slots::kUsed) {
-            if (seenUnlinks_ != Arc::Unlinks) {
-                Reindex();
-            }
-            const Arc* existing = nullptr;
-            if (IndexAnswers(tail, head, existing, true)) {
-                if (existing != nullptr) {
-                    return 2;
-                }
-                Arc** outEnd = EndOf(tail, true);
-                Arc** inEnd = EndOf(head, false);
-                return Append(tail, head, weight, outEnd, inEnd);
-            }
-        }
-        // One walk of the out-list looks for an arc to head and finds the
-        // out-list's end; the in-list is walked to its end alongside. The two
-        // walks do not depend on each other, so the processor can wait for
-        // the records of both lists at once: at full degree the in-list's
-        // arcs lie far apart in memory and each step would otherwise wait
-        // alone.
-        Arc** outEnd = &tail->FirstOut;
-        Arc** inEnd = &head->FirstIn;
-        while (*outEnd != nullptr || *inEnd != nullptr) {
-            if (*outEnd != nullptr) {
-                if ((*outEnd)->HeadVex == head) {
-                    return 2;
-                }
-                outEnd = &(*outEnd)->TailLink;
-            }
-            if (*inEnd != nullptr) {
-                inEnd = &(*inEnd)->HeadLink;
-            }
-        }
-        return Append(tail, head, weight, outEnd, inEnd);
+        const char* overflow = "Class StdDirtectedGraph:InsertEdge:Memory Overflow";
+        return index_.Insert(Vertices, vertexSlots_.Changes(), tail, head, EdgeCount, overflow,
+                             [&] {
+                                 return GuardedNewIn<Arc>(edgeSlots_, overflow, nullptr, nullptr, 0,
+                                                          tail, head, weight);
+                             });
     }
 
-    /// The first vertex in list order named \p name, or null. Costs O(1) when
-    /// the by-name index has the vertex, else O(V).
+    /// The first vertex in list order named \p name, or null. Costs O(1) for
+    /// names of one byte (from the index), else O(V).
     const Vertex* FindVertex(const NameType& name) const {
-        const Vertex* indexed = FromIndex(name);
-        return indexed != nullptr ? indexed : FindInVertexList<const Vertex>(Vertices, name);
+        return index_.FindVertex(Vertices, name);
     }
     Vertex* FindVertex(const NameType& name) {
         return const_cast<Vertex*>(std::as_const(*this).FindVertex(name));
     }
 
     /// The arc \p tail -> \p head, looked up in the out-list of \p tail, or
-    /// null; null when either is null. Costs O(1) when the adjacency index
-    /// answers, else O(out(tail)).
+    /// null; null when either is null. Both must be vertices of this graph
+    /// (or null). Costs O(1) with the index when the out-list has its row
+    /// (more than 16 arcs), else O(out(tail)).
     const Arc* GetOutArc(const Vertex* tail, const Vertex* head) const {
-        if (tail == nullptr || head == nullptr) {
-            return nullptr;
-        }
-        const Arc* indexed = nullptr;
-        if (IndexAnswers(tail, head, indexed, true)) {
-            return indexed;
-        }
-        for (const Arc* a = tail->FirstOut; a != nullptr; a = a->TailLink) {
-            if (a->HeadVex == head) {
-                return a;
-            }
-        }
-        return nullptr;
+        return index_.Find(tail, 0, head, vertexSlots_.Changes());
     }
     Arc* GetOutArc(const Vertex* tail, const Vertex* head) {
         return const_cast<Arc*>(std::as_const(*this).GetOutArc(tail, head));
     }
 
     /// The arc \p tail -> \p head, looked up in the in-list of \p head, or
-    /// null; null when either is null. Costs O(1) when the adjacency index
-    /// answers, else O(in(head)).
+    /// null; null when either is null. Both must be vertices of this graph
+    /// (or null). Costs O(1) with the index when the tail's out-list has its
+    /// row (more than 16 arcs) and no two arcs of an out-list share their
+    /// head (as the graph's own insertions keep it), else O(in(head)).
     const Arc* GetInArc(const Vertex* tail, const Vertex* head) const {
-        if (tail == nullptr || head == nullptr) {
-            return nullptr;
-        }
-        const Arc* indexed = nullptr;
-        if (IndexAnswers(tail, head, indexed, false)) {
-            return indexed;
-        }
-        for (const Arc* a = head->FirstIn; a != nullptr; a = a->HeadLink) {
-            if (a->TailVex == tail) {
-                return a;
-            }
-        }
-        return nullptr;
+        return index_.Find(head, 1, tail, vertexSlots_.Changes());
     }
     Arc* GetInArc(const Vertex* tail, const Vertex* head) {
         return const_cast<Arc*>(std::as_const(*this).GetInArc(tail, head));
@@ -273,8 +245,9 @@ public:
     /// Sets the weight of the arc \p tail → \p head to \p weight and returns
     /// 1; adds the arc and returns 0 when there is none; returns 0 and changes
     /// nothing when a name is missing. The arc is looked up in the in-list of
-    /// the head. Costs O(V + in(head) + out(tail)). Throws InsertEdge's "Memory
-    /// Overflow" when a new arc cannot be allocated, with the graph unchanged.
+    /// the head. Costs as FindVertex twice, GetInArc and InsertEdge. Throws
+    /// InsertEdge's "Memory Overflow" when a new arc cannot be allocated, with
+    /// the graph unchanged.
     int SetArcWeight(const NameType& tail, const NameType& head, WeightType weight) {
         Vertex* from = FindVertex(tail);
         Vertex* to = FindVertex(head);
@@ -297,7 +270,7 @@ public:
     /// most O(V + E max(out, in)). Invalidates every vertex and arc pointer
     /// into the graph.
     void Clear() {
-        ForgetIndexes();
+        index_.Forget(vertexSlots_.Changes());
         while (Vertices != nullptr) {
             Vertex* y = Vertices;
             Vertices = y->Next;
@@ -320,6 +293,12 @@ public:
         VertexCount = 0;
         EdgeCount = 0;
     }
+
+    /// Reads the private index anew from the lists, after links or names
+    /// were changed by hand (see the class): lookups and insertions answer as
+    /// the walks of the lists again. Costs O(V + E), plus O(256) per out-list
+    /// that has a row. Invalidates nothing.
+    void Reindex() { index_.Rebuild(Vertices, vertexSlots_.Changes()); }
 
     // The demonstrations' algorithms. Each lives in a source file of its own
     // under graph/ and is instantiated there for <char, int>.
@@ -347,211 +326,13 @@ public:
                                        ComponentsObserver<NameType, WeightType>::Silent());
 
 private:
-    using Slots = NameSlots<NameType>;
-
-    // The blocks the vertex and arc records are allocated in.
+    // The blocks the vertex and arc records are allocated in. The vertex
+    // arena's count of changes (SlotArena::Changes) is the graph's
+    // generation: Destory counts one there.
     SlotArena vertexSlots_{sizeof(Vertex)};
     SlotArena edgeSlots_{sizeof(Arc)};
 
-    // Private indexes over the lists, for names with slots. The records' link
-    // fields are public, so the indexes are caches checked before use: the
-    // by-name index answers only with a vertex of that name; a list's tail
-    // and the adjacency index are consulted for a list of v only while no
-    // Destory has run since they were made, v is this graph's vertex of its
-    // name, and the list still starts and ends at the arcs seen last
-    // (Cached); an indexed arc must lead from the tail asked for to the head
-    // asked for. Anything else falls back to the walk. Arcs linked into the
-    // middle of a list by hand are not seen.
-    Vertex* byName_[Slots::kCount] = {};
-    Arc* outTail_[Slots::kCount] = {}; // Last arc of the out-list, null when empty.
-    Arc* outHead_[Slots::kCount] = {}; // FirstOut when outTail_ was recorded.
-    Arc* inTail_[Slots::kCount] = {};  // Last arc of the in-list, null when empty.
-    Arc* inHead_[Slots::kCount] = {};  // FirstIn when inTail_ was recorded.
-    unsigned long seenUnlinks_ = Arc::Unlinks;
-    // For a tail with a long out-list, at [slot(head)] of its out-row the
-    // first arc of the out-list to that head, or null; with the out-lists'
-    // lengths.
-    AdjacencyRows<Arc, Slots::kCount> outRows_;
-
-    // The vertex the by-name index holds for \p name, or null.
-    const Vertex* FromIndex(const NameType& name) const {
-        if constexpr (Slots::kUsed) {
-            const Vertex* v = byName_[Slots::Of(name)];
-            if (v != nullptr && v->Data == name) {
-                return v;
-            }
-        }
-        return nullptr;
-    }
-
-    // Whether the indexes may be consulted for the out-list (\p out) or the
-    // in-list of \p v.
-    bool Cached(const Vertex* v, bool out) const {
-        if constexpr (Slots::kUsed) {
-            const std::size_t s = Slots::Of(v->Data);
-            const Arc* first = out ? v->FirstOut : v->FirstIn;
-            if (seenUnlinks_ != Arc::Unlinks || byName_[s] != v ||
-                (out ? outHead_[s] : inHead_[s]) != first) {
-                return false;
-            }
-            const Arc* t = out ? outTail_[s] : inTail_[s];
-            if (t == nullptr) {
-                return first == nullptr;
-            }
-            return out ? t->TailVex == v && t->TailLink == nullptr
-                       : t->HeadVex == v && t->HeadLink == nullptr;
-        }
-        return false;
-    }
-
-    // Whether the indexes answer for tail -> head as a walk of the tail's
-    // out-list (\p out) or of the head's in-list would; sets \p found to the
-    // arc or null. The rows follow the out-lists only, so an answer for the
-    // in-list needs both lists trusted and the tail's row; a trusted out-list
-    // without a row is short, or has not grown since the last Reindex, and is
-    // walked here.
-    bool IndexAnswers(const Vertex* tail, const Vertex* head, const Arc*& found, bool out) const {
-        if constexpr (Slots::kUsed) {
-            if (!Cached(tail, true) || byName_[Slots::Of(head->Data)] != head ||
-                (!out && !Cached(head, false))) {
-                return false;
-            }
-            const auto* row = outRows_.Row(Slots::Of(tail->Data));
-            if (row == nullptr) {
-                if (!out) {
-                    return false;
-                }
-                found = WalkOut(tail, head);
-                return true;
-            }
-            const Arc* a = row[Slots::Of(head->Data)];
-            if (a != nullptr && (a->TailVex != tail || a->HeadVex != head)) {
-                return false;
-            }
-            found = a;
-            return true;
-        }
-        return false;
-    }
-
-    // The first arc tail -> head of the tail's out-list, or null.
-    static const Arc* WalkOut(const Vertex* tail, const Vertex* head) {
-        for (const Arc* a = tail->FirstOut; a != nullptr; a = a->TailLink) {
-            if (a->HeadVex == head) {
-                return a;
-            }
-        }
-        return nullptr;
-    }
-
-    // The link field that ends the out-list (\p out) or the in-list of \p v,
-    // where a new arc goes: the tail's when it checks out, else found by
-    // walking the list.
-    Arc** EndOf(Vertex* v, bool out) {
-        Arc** first = out ? &v->FirstOut : &v->FirstIn;
-        Arc* Arc::*next = out ? &Arc::TailLink : &Arc::HeadLink;
-        if (Cached(v, out)) {
-            Arc* t = (out ? outTail_ : inTail_)[Slots::Of(v->Data)];
-            return t == nullptr ? first : &(t->*next);
-        }
-        Arc** end = first;
-        while (*end != nullptr) {
-            end = &((*end)->*next);
-        }
-        return end;
-    }
-
-    // Allocates the new arc tail -> head, links it at the ends found and
-    // records it in the indexes of the lists that were trusted. A trusted
-    // out-list that the arc makes longer than AdjacencyRows::kRowFrom gets
-    // its row, allocated before the arc; either allocation may throw
-    // InsertEdge's text, with nothing changed.
-    int Append(Vertex* tail, Vertex* head, WeightType weight, Arc** outEnd, Arc** inEnd) {
-        const char* overflow = "Class StdDirtectedGraph:InsertEdge:Memory Overflow";
-        const bool outCached = Cached(tail, true);
-        const bool inCached = Cached(head, false);
-        std::unique_ptr<Arc*[]> outRow;
-        if constexpr (Slots::kUsed) {
-            const std::size_t st = Slots::Of(tail->Data);
-            if (outCached && outRows_.Wants(st, outRows_.Length(st) + 1)) {
-                outRow = outRows_.NewRow(overflow);
-            }
-        }
-        Arc* arc = GuardedNewIn<Arc>(edgeSlots_, overflow, nullptr, nullptr, 0, tail, head, weight);
-        *outEnd = arc;
-        *inEnd = arc;
-        ++EdgeCount;
-        if constexpr (Slots::kUsed) {
-            const std::size_t st = Slots::Of(tail->Data);
-            const std::size_t sh = Slots::Of(head->Data);
-            if (outCached) {
-                outHead_[st] = tail->FirstOut;
-                outTail_[st] = arc;
-                ++outRows_.Length(st);
-            }
-            if (inCached) {
-                inHead_[sh] = head->FirstIn;
-                inTail_[sh] = arc;
-            }
-            if (outRow != nullptr) {
-                FillOutRow(tail, outRow.get());
-                outRows_.Install(st, std::move(outRow));
-            } else if (Arc** row = outRows_.Row(st)) {
-                row[sh] = row[sh] != nullptr ? row[sh] : arc;
-            }
-        }
-        return 1;
-    }
-
-    // Enters into \p row the first arc of x's out-list to each head.
-    static void FillOutRow(Vertex* x, Arc** row) {
-        for (Arc* a = x->FirstOut; a != nullptr; a = a->TailLink) {
-            Arc*& slot = row[Slots::Of(a->HeadVex->Data)];
-            slot = slot != nullptr ? slot : a;
-        }
-    }
-
-    // Reads the tails, the lengths and the existing rows anew from the lists:
-    // O(V + E) plus clearing the rows. Vertices the by-name index does not
-    // hold keep no tails, so they are walked. Rows are made by Append only.
-    void Reindex() {
-        outRows_.ClearRows();
-        for (auto* slots : {outTail_, outHead_, inTail_, inHead_}) {
-            std::fill(slots, slots + Slots::kCount, nullptr);
-        }
-        for (Vertex* x = Vertices; x != nullptr; x = x->Next) {
-            const std::size_t s = Slots::Of(x->Data);
-            if (byName_[s] != x) {
-                continue;
-            }
-            outHead_[s] = x->FirstOut;
-            int length = 0;
-            for (Arc* a = x->FirstOut; a != nullptr; a = a->TailLink) {
-                outTail_[s] = a;
-                ++length;
-            }
-            outRows_.Length(s) = length;
-            if (Arc** row = outRows_.Row(s)) {
-                FillOutRow(x, row);
-            }
-            inHead_[s] = x->FirstIn;
-            for (Arc* a = x->FirstIn; a != nullptr; a = a->HeadLink) {
-                inTail_[s] = a;
-            }
-        }
-        seenUnlinks_ = Arc::Unlinks;
-    }
-
-    void ForgetIndexes() {
-        for (auto* slots : {byName_}) {
-            std::fill(slots, slots + Slots::kCount, nullptr);
-        }
-        for (auto* slots : {outTail_, outHead_, inTail_, inHead_}) {
-            std::fill(slots, slots + Slots::kCount, nullptr);
-        }
-        outRows_.Forget();
-        seenUnlinks_ = Arc::Unlinks;
-    }
+    ListIndex<OrthogonalLists<NameType, WeightType>> index_;
 };
 
 #endif

@@ -10,15 +10,13 @@
 #define QUORIN_GRAPH_STD_GRAPH_H
 
 #include "containers/exception_info.h"
+#include "containers/guarded_new.h"
 #include "containers/slot_arena.h"
-#include "graph/adjacency_rows.h"
-#include "graph/name_slots.h"
+#include "graph/list_index.h"
 #include "graph/step_observer.h"
-#include "graph/vertex_list.h"
 
-#include <algorithm>
+#include <cassert>
 #include <iostream>
-#include <memory>
 #include <utility>
 
 template <class NameType, class WeightType> struct StdEdge;
@@ -77,23 +75,22 @@ template <class NameType, class WeightType> struct StdEdge {
     /// EdgeCount; the edge's own links keep their values. Both lists are
     /// searched before either is changed, so when the edge is missing from one
     /// of them nothing is unlinked and "Class StdEdge:Destory:Illegal Graph
-    /// Structure" is thrown. Costs O(position of the edge in both lists).
+    /// Structure" is thrown. Tells the graph whose arena holds the ends that
+    /// its lists changed (SlotArena::Changed), so the graph needs no Reindex
+    /// afterwards; the ends must therefore be records made with `new`, as a
+    /// graph's vertices are. Costs O(position of the edge in both lists).
     /// Invalidates nothing; a walk standing on this edge can no longer go on.
     void Destory() {
-        ++Unlinks;
+        SlotArena::Changed(IVex);
+        SlotArena::Changed(JVex);
         Unlink();
     }
-
-    /// How many times Destory has run on any edge of this type. A graph keeps
-    /// private indexes of its lists and stops trusting them once an edge may
-    /// have left a list without the graph's knowledge.
-    static inline unsigned long Unlinks = 0;
 
 private:
     friend class StdGraph<NameType, WeightType>;
 
     // Destory's work, used as well by the graph's own Clear, which keeps its
-    // indexes right by itself.
+    // index right by itself.
     void Unlink() {
         StdEdge** atI = IVex != nullptr ? LinkHolding(IVex) : nullptr;
         StdEdge** atJ = JVex != nullptr ? LinkHolding(JVex) : nullptr;
@@ -119,14 +116,49 @@ private:
     }
 };
 
+/// How the graph's index (graph/list_index.h) walks the adjacency multilist:
+/// one list per vertex, in which each edge lies at both its ends.
+template <class NameType, class WeightType> struct IncidenceLists {
+    using Name = NameType;
+    using Vertex = StdVertex<NameType, WeightType>;
+    using Record = StdEdge<NameType, WeightType>;
+
+    static constexpr int kKinds = 1;      // The incidence list.
+    static constexpr int kSecond = 0;     // A new edge joins JVex's incidence list.
+    static constexpr bool kLoops = false; // No edge joins a vertex with itself.
+
+    template <class V> static auto& First(V* v, int) { return v->FirstEdge; }
+    template <class E> static auto& Next(E* e, const Vertex* v, int) {
+        return e->IVex == v ? e->ILink : e->JLink;
+    }
+    static const Vertex* Far(const Record* e, const Vertex* v, int) {
+        return e->IVex == v ? e->JVex : e->IVex;
+    }
+    // GetEdge's test: every edge of a list has the list's vertex as an end,
+    // so the first edge answers for the vertex itself.
+    static bool Leads(const Record* e, int, const Vertex* w) {
+        return e->IVex == w || e->JVex == w;
+    }
+};
+
 /// The undirected graph. It owns every vertex and edge record reachable from
 /// Vertices; they are allocated in blocks of the graph (SlotArena), freed
 /// by Clear one by one, their blocks with them. A record unlinked by Destory
 /// is the caller's, to be freed with `delete`. Graphs are never
 /// copied or assigned; CopyGraph copies the contents into another graph.
 ///
+/// For names of one byte the graph keeps a private index of its lists: the
+/// vertex of each name, the last edge of each incidence list, and for each
+/// list longer than 16 edges a row giving its first edge to each other vertex
+/// (graph/list_index.h). Its own operations keep the index in step, and
+/// Destory tells it of an edge gone. The records' link fields and names are
+/// public, though, and a change made by hand (relinking an edge or a vertex,
+/// renaming a vertex) is not seen: lookups and insertions are unspecified
+/// after one until Reindex is called.
+///
 /// Costs below use V for VertexCount, E for EdgeCount and d(v) for the length
-/// of the incidence list of v.
+/// of the incidence list of v; "with the index" means names of one byte and,
+/// for lookups, no Destory since the last insertion or Reindex.
 template <class NameType, class WeightType> class StdGraph {
 public:
     using Vertex = StdVertex<NameType, WeightType>;
@@ -148,24 +180,13 @@ public:
     /// Invalidates nothing. Throws "Class StdGraph:InsertVertex:Memory Overflow"
     /// when the vertex cannot be allocated, with the graph unchanged.
     int InsertVertex(const NameType& name) {
-        if (FromIndex(name) != nullptr) {
-            return 0;
-        }
-        Vertex* added = nullptr;
-        const int result = AppendToVertexList(Vertices, VertexCount, name, vertexSlots_,
-                                              "Class StdGraph:InsertVertex:Memory Overflow", added);
-        if constexpr (Slots::kUsed) {
-            if (result == 1) {
-                byName_[Slots::Of(name)] = added;
-            }
-        }
-        return result;
+        return index_.AddVertex(Vertices, VertexCount, name, vertexSlots_,
+                                "Class StdGraph:InsertVertex:Memory Overflow");
     }
 
     /// Looks both names up with FindVertex and inserts the edge between them
-    /// as InsertEdge on vertices does; 0 when a name is missing. Costs
-    /// O(1) with the indexes (below), else O(V + d(u) + d(v)). Invalidates
-    /// nothing.
+    /// as InsertEdge on vertices does; 0 when a name is missing. Costs as
+    /// FindVertex twice and InsertEdge on vertices. Invalidates nothing.
     int InsertEdge(const NameType& first, const NameType& second, WeightType weight) {
         return InsertEdge(FindVertex(first), FindVertex(second), weight);
     }
@@ -174,61 +195,25 @@ public:
     /// both incidence lists. Returns 1 when it was added, 2 when an edge joins
     /// the two already in either orientation, 0 when \p u or \p v is null or
     /// when \p u is \p v (an edge cannot sit twice in one incidence list);
-    /// refusals leave the graph unchanged. Costs O(1) when the indexes
-    /// (below) answer, else O(d(u) + d(v)). Invalidates nothing; a walk in
-    /// progress meets the new edge at the end of the lists. Throws "Class
-    /// StdGraph:InsertEdge:Memory Overflow" when the edge or a row of the
-    /// adjacency index cannot be allocated, with the graph unchanged.
+    /// refusals leave the graph unchanged. \p u and \p v must be vertices of
+    /// this graph. Costs O(1) with the index (plus O(d + 256) when a list
+    /// grows past 16 edges and gets its row; the first insertion after a
+    /// Destory reads the index anew, O(V + E)), else O(d(u) + d(v)).
+    /// Invalidates nothing; a walk in progress meets the new edge at the end
+    /// of the lists. Throws "Class StdGraph:InsertEdge:Memory Overflow" when
+    /// the edge or a row of the index cannot be allocated, with the graph
+    /// unchanged.
     int InsertEdge(Vertex* u, Vertex* v, WeightType weight) {
-        if (u == nullptr || v == nullptr) {
-            return 0;
-        }
-        if constexpr (Slots::kUsed) {
-            if (u != v) {
-                PrepareIndexes();
-                const Edge* existing = nullptr;
-                if (IndexAnswers(u, v, existing)) {
-                    if (existing != nullptr) {
-                        return 2;
-                    }
-                    Edge** uEnd = EndOfList(u);
-                    Edge** vEnd = EndOfList(v);
-                    return Append(u, v, weight, uEnd, vEnd);
-                }
-            }
-        }
-        // One walk of u's list looks for an edge to v (as GetEdge does) and
-        // finds the list's end; v's list is walked to its end alongside. The
-        // two walks do not depend on each other, so the processor can wait
-        // for the records of both lists at once: at full degree the edges of
-        // a list lie far apart in memory and each step would otherwise wait
-        // alone. With u = v the first edge of u answers 2, as GetEdge(u, u)
-        // does.
-        Edge** uEnd = &u->FirstEdge;
-        Edge** vEnd = &v->FirstEdge;
-        while (*uEnd != nullptr || *vEnd != nullptr) {
-            if (*uEnd != nullptr) {
-                Edge* e = *uEnd;
-                if (e->IVex == v || e->JVex == v) {
-                    return 2;
-                }
-                uEnd = &e->LinkAt(u);
-            }
-            if (*vEnd != nullptr) {
-                vEnd = &(*vEnd)->LinkAt(v);
-            }
-        }
-        if (u == v) {
-            return 0;
-        }
-        return Append(u, v, weight, uEnd, vEnd);
+        const char* overflow = "Class StdGraph:InsertEdge:Memory Overflow";
+        return index_.Insert(Vertices, vertexSlots_.Changes(), u, v, EdgeCount, overflow, [&] {
+            return GuardedNewIn<Edge>(edgeSlots_, overflow, nullptr, nullptr, 0, u, v, weight);
+        });
     }
 
-    /// The first vertex in list order named \p name, or null. Costs O(1) when
-    /// the by-name index has the vertex, else O(V).
+    /// The first vertex in list order named \p name, or null. Costs O(1) for
+    /// names of one byte (from the index), else O(V).
     const Vertex* FindVertex(const NameType& name) const {
-        const Vertex* indexed = FromIndex(name);
-        return indexed != nullptr ? indexed : FindInVertexList<const Vertex>(Vertices, name);
+        return index_.FindVertex(Vertices, name);
     }
     Vertex* FindVertex(const NameType& name) {
         return const_cast<Vertex*>(std::as_const(*this).FindVertex(name));
@@ -236,22 +221,11 @@ public:
 
     /// The edge joining \p u and \p v in either orientation, or null; null
     /// when either is null. Since every edge of u's list has u as an end,
-    /// GetEdge(u, u) is u's first edge. Costs O(1) when the adjacency index
-    /// answers, else O(d(u)).
+    /// GetEdge(u, u) is u's first edge. Both must be vertices of this graph
+    /// (or null). Costs O(1) with the index when u's list has its row (more
+    /// than 16 edges), else O(d(u)).
     const Edge* GetEdge(const Vertex* u, const Vertex* v) const {
-        if (u == nullptr || v == nullptr) {
-            return nullptr;
-        }
-        const Edge* indexed = nullptr;
-        if (u != v && IndexAnswers(u, v, indexed)) {
-            return indexed;
-        }
-        for (const Edge* e = u->FirstEdge; e != nullptr; e = e->NextAt(u)) {
-            if (e->IVex == v || e->JVex == v) {
-                return e;
-            }
-        }
-        return nullptr;
+        return index_.Find(u, 0, v, vertexSlots_.Changes());
     }
     Edge* GetEdge(const Vertex* u, const Vertex* v) {
         return const_cast<Edge*>(std::as_const(*this).GetEdge(u, v));
@@ -278,7 +252,8 @@ public:
 
     /// Stores the weight of the edge joining the vertices named \p first and
     /// \p second in \p weight and returns 1; returns 0 and leaves \p weight
-    /// alone when a name is missing or no edge joins them. Costs O(V + d(u)).
+    /// alone when a name is missing or no edge joins them. Costs as FindVertex
+    /// twice and GetEdge.
     int GetWeight(const NameType& first, const NameType& second, WeightType& weight) const {
         const Vertex* u = FindVertex(first);
         const Vertex* v = FindVertex(second);
@@ -298,8 +273,9 @@ public:
     /// there is none; returns 0 and changes nothing when a name is missing. No
     /// edge joins a vertex with itself, so SetWeight(a, a, w) finds none (GetEdge
     /// of a vertex with itself would answer its first edge) and adds none.
-    /// Costs O(V + d(first)). Throws InsertEdge's "Memory Overflow" when a new
-    /// edge cannot be allocated, with the graph unchanged.
+    /// Costs as FindVertex twice, GetEdge and InsertEdge. Throws InsertEdge's
+    /// "Memory Overflow" when a new edge cannot be allocated, with the graph
+    /// unchanged.
     int SetWeight(const NameType& first, const NameType& second, WeightType weight) {
         Vertex* u = FindVertex(first);
         Vertex* v = FindVertex(second);
@@ -344,13 +320,11 @@ public:
         std::swap(destination.Vertices, copy.Vertices);
         std::swap(destination.VertexCount, copy.VertexCount);
         std::swap(destination.EdgeCount, copy.EdgeCount);
-        std::swap(destination.byName_, copy.byName_);
-        std::swap(destination.tail_, copy.tail_);
-        std::swap(destination.head_, copy.head_);
-        std::swap(destination.seenUnlinks_, copy.seenUnlinks_);
-        destination.rows_.Swap(copy.rows_);
+        destination.index_.Swap(copy.index_);
         destination.vertexSlots_.Swap(copy.vertexSlots_);
         destination.edgeSlots_.Swap(copy.edgeSlots_);
+        assert(
+            destination.index_.AllAgree(destination.Vertices, destination.vertexSlots_.Changes()));
         return destination;
     }
 
@@ -360,7 +334,7 @@ public:
     /// later end's list), at most O(V + E max d). Invalidates every vertex and
     /// edge pointer into the graph.
     void Clear() {
-        ForgetIndexes();
+        index_.Forget(vertexSlots_.Changes());
         while (Vertices != nullptr) {
             Vertex* y = Vertices;
             Vertices = y->Next;
@@ -378,6 +352,12 @@ public:
         VertexCount = 0;
         EdgeCount = 0;
     }
+
+    /// Reads the private index anew from the lists, after links or names
+    /// were changed by hand (see the class): lookups and insertions answer as
+    /// the walks of the lists again. Costs O(V + E), plus O(256) per list
+    /// that has a row. Invalidates nothing.
+    void Reindex() { index_.Rebuild(Vertices, vertexSlots_.Changes()); }
 
     // The demonstrations' algorithms. Each lives in a source file of its own
     // under graph/ and is instantiated there for <char, int>.
@@ -403,195 +383,13 @@ public:
                             DijkstraObserver<NameType, WeightType>::Silent());
 
 private:
-    using Slots = NameSlots<NameType>;
-
-    // The blocks the vertex and edge records are allocated in.
+    // The blocks the vertex and edge records are allocated in. The vertex
+    // arena's count of changes (SlotArena::Changes) is the graph's
+    // generation: Destory counts one there.
     SlotArena vertexSlots_{sizeof(Vertex)};
     SlotArena edgeSlots_{sizeof(Edge)};
 
-    // Private indexes over the lists, for names with slots. The records' link
-    // fields are public, so the indexes are caches checked before use: the
-    // by-name index answers only with a vertex of that name; the tail and the
-    // adjacency index are consulted for a vertex u only while no Destory has
-    // run since they were made, u is this graph's vertex of its name, and u's
-    // list still starts and ends at the edges seen last (Cached); an indexed
-    // edge must join the two vertices asked for. Anything else falls back to
-    // the walk. Edges linked into the middle of a list by hand are not seen.
-    Vertex* byName_[Slots::kCount] = {};
-    Edge* tail_[Slots::kCount] = {}; // Last edge of the vertex's list, null when empty.
-    Edge* head_[Slots::kCount] = {}; // The vertex's FirstEdge when tail_ was recorded.
-    unsigned long seenUnlinks_ = Edge::Unlinks;
-    // For a vertex u with a long list, at [slot(v)] of u's row the first edge
-    // of u's list joining u and v, or null; with the lengths of the lists.
-    AdjacencyRows<Edge, Slots::kCount> rows_;
-
-    // The vertex the by-name index holds for \p name, or null.
-    const Vertex* FromIndex(const NameType& name) const {
-        if constexpr (Slots::kUsed) {
-            const Vertex* v = byName_[Slots::Of(name)];
-            if (v != nullptr && v->Data == name) {
-                return v;
-            }
-        }
-        return nullptr;
-    }
-
-    bool Cached(const Vertex* u) const {
-        if constexpr (Slots::kUsed) {
-            const std::size_t s = Slots::Of(u->Data);
-            if (seenUnlinks_ != Edge::Unlinks || byName_[s] != u || head_[s] != u->FirstEdge) {
-                return false;
-            }
-            const Edge* t = tail_[s];
-            return t == nullptr ? u->FirstEdge == nullptr
-                                : (t->IVex == u || t->JVex == u) && t->NextAt(u) == nullptr;
-        }
-        return false;
-    }
-
-    // Whether the indexes answer for u–v (u != v) as a walk of u's list
-    // would; sets \p found to the edge or null. A trusted list without a row
-    // is short, or has not grown since the last Reindex, and is walked here.
-    bool IndexAnswers(const Vertex* u, const Vertex* v, const Edge*& found) const {
-        if constexpr (Slots::kUsed) {
-            if (!Cached(u) || byName_[Slots::Of(v->Data)] != v) {
-                return false;
-            }
-            if (const auto* row = rows_.Row(Slots::Of(u->Data))) {
-                const Edge* e = row[Slots::Of(v->Data)];
-                if (e != nullptr &&
-                    !((e->IVex == u && e->JVex == v) || (e->IVex == v && e->JVex == u))) {
-                    return false;
-                }
-                found = e;
-                return true;
-            }
-            for (const Edge* e = u->FirstEdge; e != nullptr; e = e->NextAt(u)) {
-                if (e->IVex == v || e->JVex == v) {
-                    found = e;
-                    return true;
-                }
-            }
-            found = nullptr;
-            return true;
-        }
-        return false;
-    }
-
-    // The link field that ends u's list, where a new edge goes: the tail's
-    // when it checks out, else found by walking the list.
-    Edge** EndOfList(Vertex* u) {
-        if (Cached(u)) {
-            Edge* t = tail_[Slots::Of(u->Data)];
-            return t == nullptr ? &u->FirstEdge : &t->LinkAt(u);
-        }
-        Edge** end = &u->FirstEdge;
-        while (*end != nullptr) {
-            end = &(*end)->LinkAt(u);
-        }
-        return end;
-    }
-
-    // Allocates the new edge u–v, links it at the ends found and records it
-    // in the indexes of the ends that were trusted. A trusted list that the
-    // edge makes longer than AdjacencyRows::kRowFrom gets its row, allocated
-    // before the edge; either allocation may throw InsertEdge's text, with
-    // nothing changed.
-    int Append(Vertex* u, Vertex* v, WeightType weight, Edge** uEnd, Edge** vEnd) {
-        const char* overflow = "Class StdGraph:InsertEdge:Memory Overflow";
-        const bool uCached = Cached(u);
-        const bool vCached = Cached(v);
-        std::unique_ptr<Edge*[]> uRow;
-        std::unique_ptr<Edge*[]> vRow;
-        if constexpr (Slots::kUsed) {
-            const std::size_t su = Slots::Of(u->Data);
-            const std::size_t sv = Slots::Of(v->Data);
-            if (uCached && rows_.Wants(su, rows_.Length(su) + 1)) {
-                uRow = rows_.NewRow(overflow);
-            }
-            if (vCached && rows_.Wants(sv, rows_.Length(sv) + 1)) {
-                vRow = rows_.NewRow(overflow);
-            }
-        }
-        Edge* edge = GuardedNewIn<Edge>(edgeSlots_, overflow, nullptr, nullptr, 0, u, v, weight);
-        *uEnd = edge;
-        *vEnd = edge;
-        ++EdgeCount;
-        if constexpr (Slots::kUsed) {
-            for (Vertex* x : {u, v}) {
-                const bool trusted = x == u ? uCached : vCached;
-                if (trusted) {
-                    const std::size_t s = Slots::Of(x->Data);
-                    head_[s] = x->FirstEdge;
-                    tail_[s] = edge;
-                    ++rows_.Length(s);
-                }
-            }
-            for (Vertex* x : {u, v}) {
-                std::unique_ptr<Edge*[]>& made = x == u ? uRow : vRow;
-                const std::size_t s = Slots::Of(x->Data);
-                if (made != nullptr) {
-                    FillRow(x, made.get());
-                    rows_.Install(s, std::move(made));
-                } else if (Edge** row = rows_.Row(s)) {
-                    Edge*& slot = row[Slots::Of((x == u ? v : u)->Data)];
-                    slot = slot != nullptr ? slot : edge;
-                }
-            }
-        }
-        return 1;
-    }
-
-    // Enters into \p row the first edge of x's list to each other end.
-    static void FillRow(Vertex* x, Edge** row) {
-        for (Edge* e = x->FirstEdge; e != nullptr; e = e->NextAt(x)) {
-            const Vertex* other = e->IVex == x ? e->JVex : e->IVex;
-            Edge*& slot = row[Slots::Of(other->Data)];
-            slot = slot != nullptr ? slot : e;
-        }
-    }
-
-    // Before an insertion: rebuilds the indexes from the lists after a
-    // Destory.
-    void PrepareIndexes() {
-        if (seenUnlinks_ != Edge::Unlinks) {
-            Reindex();
-        }
-    }
-
-    // Reads the tails, the lengths and the existing rows anew from the lists:
-    // O(V + E) plus clearing the rows. Vertices the by-name index does not
-    // hold keep no tail, so they are walked. Rows are made by Append only.
-    void Reindex() {
-        rows_.ClearRows();
-        std::fill(std::begin(tail_), std::end(tail_), nullptr);
-        std::fill(std::begin(head_), std::end(head_), nullptr);
-        for (Vertex* x = Vertices; x != nullptr; x = x->Next) {
-            const std::size_t s = Slots::Of(x->Data);
-            if (byName_[s] != x) {
-                continue;
-            }
-            head_[s] = x->FirstEdge;
-            int length = 0;
-            for (Edge* e = x->FirstEdge; e != nullptr; e = e->NextAt(x)) {
-                tail_[s] = e;
-                ++length;
-            }
-            rows_.Length(s) = length;
-            if (Edge** row = rows_.Row(s)) {
-                FillRow(x, row);
-            }
-        }
-        seenUnlinks_ = Edge::Unlinks;
-    }
-
-    void ForgetIndexes() {
-        std::fill(std::begin(byName_), std::end(byName_), nullptr);
-        std::fill(std::begin(tail_), std::end(tail_), nullptr);
-        std::fill(std::begin(head_), std::end(head_), nullptr);
-        rows_.Forget();
-        seenUnlinks_ = Edge::Unlinks;
-    }
+    ListIndex<IncidenceLists<NameType, WeightType>> index_;
 };
 
 #endif

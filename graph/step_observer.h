@@ -61,6 +61,10 @@ public:
     virtual void TreeRoot(const Vertex& /*vertex*/) {}
     /// Second pass: \p vertex joins the current tree through the in-arc \p arc.
     virtual void TreeReach(const Vertex& /*vertex*/, const Arc& /*arc*/) {}
+    /// Second pass: the in-arc \p arc leads back to its tail, which is in a
+    /// component already (the current tree's or an earlier one); it is passed
+    /// over.
+    virtual void TreePass(const Arc& /*arc*/) {}
     /// The current tree is component number \p number; called after its
     /// heading line is written and before its names. Step lines can follow
     /// the heading, where a line has just ended: the algorithm may start on a
@@ -88,6 +92,9 @@ public:
     /// second end): it is about to be taken, or it is skipped (equal sets).
     virtual void TakeEdge(const Edge& /*edge*/, unsigned int /*first*/, unsigned int /*second*/) {}
     virtual void SkipEdge(const Edge& /*edge*/, unsigned int /*first*/, unsigned int /*second*/) {}
+    /// The edge just taken merged its ends' sets: the members of set
+    /// \p joining now have the id \p kept, the smaller of the two.
+    virtual void Merge(unsigned int /*joining*/, unsigned int /*kept*/) {}
     /// The walk stops: \p taken edges join all \p vertices vertices.
     virtual void TreeComplete(int /*taken*/, int /*vertices*/) {}
     /// The walk stops: every edge was examined and \p taken were taken.
@@ -107,10 +114,24 @@ public:
 
     virtual ~DijkstraObserver() = default;
 
-    /// The distance of \p vertex is set (\p old null) or lowered from *\p old
-    /// to \p distance through \p through (the start vertex, before the rounds).
-    virtual void Improve(const Vertex& /*vertex*/, const WeightType* /*old*/,
-                         WeightType /*distance*/, const Vertex& /*through*/) {}
+    /// One edge tried: \p vertex can be reached from \p through, whose
+    /// distance is \p base, over an edge of weight \p weight, at the distance
+    /// \p sum: base + weight, held at the limits of WeightType. Before the
+    /// rounds \p through is the start vertex and \p base 0.
+    struct Relaxation {
+        const Vertex& vertex;
+        const Vertex& through;
+        WeightType base;
+        WeightType weight;
+        WeightType sum;
+    };
+
+    /// The distance of \p step's vertex is set (\p old null) or lowered from
+    /// *\p old to \p step's sum.
+    virtual void Improve(const Relaxation& /*step*/, const WeightType* /*old*/) {}
+    /// \p step's sum is not lower than the \p current distance of its vertex,
+    /// which keeps that distance.
+    virtual void Keep(const Relaxation& /*step*/, WeightType /*current*/) {}
     /// A round begins; OpenVertex follows for every open vertex in list
     /// order, with its tentative distance or null when it has none.
     virtual void RoundBegins() {}

@@ -112,6 +112,8 @@ int StdDirtectedGraph<NameType, WeightType>::GetStronglyConnectedGraphs(
                 if (tail->FirstIn != nullptr) {
                     arcs.Push(tail->FirstIn);
                 }
+            } else {
+                observer.TreePass(*arc);
             }
         }
         ++components;

@@ -1,17 +1,16 @@
 // The program's keyboard: the one module that knows terminal_input.js. Keys
-// typed in the terminal view queue up in a ProgramInput, which serves the
-// program's key and line reads, echoes through the view and says when the
-// program starts to wait.
+// typed in the terminal view queue up in a ProgramInput, which hands them to
+// the program's key and line reads (the program echoes what it takes itself)
+// and says when the program starts to wait.
 import { ProgramInput } from './terminal_input.js';
 
 export class Keyboard {
   /**
-   * A keyboard for one run of the program: echoes through `view` (a
-   * TerminalView) and calls `onWait(kind)` each time the program starts to
-   * wait, with "key" or "line".
+   * A keyboard for one run of the program: calls `onWait(kind)` each time
+   * the program starts to wait, with "key" or "line".
    */
-  constructor(view, onWait) {
-    this.input = new ProgramInput({ echo: (text) => view.echo(text), onWait });
+  constructor(onWait) {
+    this.input = new ProgramInput({ onWait });
   }
 
   /** What the program's module takes as its console (`quorinConsole`). */

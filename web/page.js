@@ -1,6 +1,6 @@
 // The page around the program, put together from its parts:
-//   terminal_view.js   the terminal emulator: output, echo, what is typed,
-//                      the keys that leave it;
+//   terminal_view.js   the terminal emulator: output, what is typed, the keys
+//                      that leave it;
 //   terminal_log.js    its lines for screen readers;
 //   keyboard.js        the program's key and line reads (terminal_input.js);
 //   switches.js        the switches, and the program's questions about them;

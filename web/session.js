@@ -44,7 +44,7 @@ export class SessionRunner {
   async start() {
     this.session?.input.close();
     const session = new Session(this.switches.programArguments());
-    session.input = new Keyboard(this.view, (kind) => {
+    session.input = new Keyboard((kind) => {
       this.view.waiting();
       if (kind === 'key') {
         this.showPictures(session);

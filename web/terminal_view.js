@@ -1,6 +1,6 @@
 // The terminal the page plays for the program: an xterm.js emulator that
-// fills its box, shows the program's output and echo, and reports what is
-// typed in it.
+// fills its box, shows the program's output (its echo included), and reports
+// what is typed in it.
 //
 // For everyone: a log mirrors its lines for screen readers (terminal_log.js);
 // the terminal keeps at
@@ -114,12 +114,6 @@ export class TerminalView {
       this.terminal.write(Uint8Array.from(this.pending));
       this.pending = [];
     }
-  }
-
-  /** Writes the echo of typed keys, after the output that came before it. */
-  echo(text) {
-    this.flush();
-    this.terminal.write(text);
   }
 
   /** Empties the emulator for a new program, dropping output not yet written. */

@@ -109,6 +109,46 @@ TEST(SlotArena, PlainNewAndOtherSizesGetABlockOfTheirOwn) {
     EXPECT_EQ(alloc_failure::Outstanding(), before);
 }
 
+// A record reports a change to the arena whose block holds it, and to no
+// other: not after the arena let go of the block, not when made alone. After
+// Swap the blocks report to the arena that holds them now, and the counts
+// went along with them.
+TEST(SlotArena, RecordsReportChangesToTheArenaHoldingThem) {
+    SlotArena first(sizeof(Record));
+    SlotArena second(sizeof(Record));
+    std::vector<Record*> records;
+    for (int i = 0; i < 60; ++i) { // three blocks: 16, 32 and 64 slots
+        records.push_back(new (first) Record{nullptr, i, i});
+    }
+    Record* other = new (second) Record{nullptr, 0, 0};
+    Record* alone = new Record{nullptr, 0, 0};
+    EXPECT_EQ(first.Changes(), 0u);
+    for (Record* r : {records[0], records[20], records[59], records[59]}) {
+        SlotArena::Changed(r);
+    }
+    SlotArena::Changed(alone);
+    SlotArena::Changed(nullptr);
+    EXPECT_EQ(first.Changes(), 4u);
+    EXPECT_EQ(second.Changes(), 0u);
+
+    first.Swap(second);
+    EXPECT_EQ(first.Changes(), 0u);
+    EXPECT_EQ(second.Changes(), 4u);
+    SlotArena::Changed(records[50]);
+    SlotArena::Changed(other);
+    EXPECT_EQ(first.Changes(), 1u);
+    EXPECT_EQ(second.Changes(), 5u);
+
+    second.Release();
+    SlotArena::Changed(records[0]);
+    EXPECT_EQ(second.Changes(), 5u);
+    for (Record* r : records) {
+        delete r;
+    }
+    delete other;
+    delete alone;
+}
+
 // A block that cannot be allocated throws std::bad_alloc and changes nothing:
 // the next allocation succeeds and the records made before are intact.
 TEST(SlotArena, AFailedBlockAllocationChangesNothing) {

@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
-"""Runs every end-to-end case that takes no arguments again with --steps.
+"""Checks that the step lines of --steps only add lines to a session.
 
 Usage: steps_gutter.py PROGRAM CASES_DIR
 
 For each CASES_DIR/NAME.in without a NAME.args, the program gets the input
 piped in and the option --steps. Removing every output line that starts with
 the gutter "  | " must give NAME.out byte for byte, and the exit status must be
-the one the case expects (NAME.status, else 0). Prints each mismatch and a
-summary line; exits 1 when a case failed or none was found. A launcher such as
+the one the case expects (NAME.status, else 0). The other way round, for each
+case whose NAME.args is just --steps, the input without the option must give
+NAME.out with its step lines removed. Prints each mismatch and a summary
+line; exits 1 when a case failed or none was found. A launcher such as
 valgrind may be put in front of the program through the environment variable
 QUORIN_E2E_LAUNCHER, as for the other end-to-end cases.
 """
@@ -30,8 +32,8 @@ def without_steps(output: bytes) -> bytes:
 
 def main() -> int:
     parser = argparse.ArgumentParser(
-        description="Runs every transcript's input with --steps and checks that removing "
-                    "the step lines gives the transcript.")
+        description="Checks that removing the step lines of --steps gives the session "
+                    "without the option, for every transcript.")
     parser.add_argument("program", metavar="PROGRAM", help="the quorin-demos program")
     parser.add_argument("cases", metavar="CASES_DIR", type=pathlib.Path,
                         help="the folder of NAME.in and NAME.out files")
@@ -40,12 +42,20 @@ def main() -> int:
     launcher = os.environ.get("QUORIN_E2E_LAUNCHER", "").split()
     passed, failed = 0, []
     for case in sorted(cases.glob("*.in")):
-        if case.with_suffix(".args").exists():
+        args_file = case.with_suffix(".args")
+        if not args_file.exists():
+            # The transcript without steps; the run with them, step lines removed.
+            expected = case.with_suffix(".out").read_bytes()
+            options, shown = ["--steps"], "--steps without step lines"
+        elif args_file.read_text().split() == ["--steps"]:
+            # The transcript with steps, step lines removed; the run without them.
+            expected = without_steps(case.with_suffix(".out").read_bytes())
+            options, shown = [], "without --steps"
+        else:
             continue
-        expected = case.with_suffix(".out").read_bytes()
         status_file = case.with_suffix(".status")
         status = int(status_file.read_text().split()[0]) if status_file.exists() else 0
-        run = subprocess.run(launcher + [program, "--steps"], stdin=case.open("rb"),
+        run = subprocess.run(launcher + [program] + options, stdin=case.open("rb"),
                              stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=300)
         actual = without_steps(run.stdout)
         if actual == expected and run.returncode == status:
@@ -56,7 +66,7 @@ def main() -> int:
         diff = difflib.unified_diff(
             expected.decode("latin-1").splitlines(keepends=True),
             actual.decode("latin-1").splitlines(keepends=True),
-            f"{case.stem}.out", f"{case.stem} --steps without step lines")
+            f"{case.stem}.out", f"{case.stem} {shown}")
         sys.stdout.writelines(diff)
     print(f"{passed} passed, {len(failed)} failed" + (": " + " ".join(failed) if failed else ""))
     return 0 if passed and not failed else 1

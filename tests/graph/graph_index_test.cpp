@@ -1,7 +1,8 @@
 // The graphs' private indexes (vertex by name, list tails, adjacency) must
-// answer exactly as the walks of the lists do, also after the lists were
-// changed through the records' public fields, and must keep the strong
-// guarantee when their own allocation fails.
+// answer exactly as the walks of the lists do: after Destory without more
+// ado, after lists changed by hand through the records' public fields once
+// Reindex has run, and must keep the strong guarantee when their own
+// allocation fails.
 #include "graph/std_directed_graph.h"
 #include "graph/std_graph.h"
 
@@ -10,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -55,13 +58,14 @@ const Arc* WalkIn(const Digraph::Vertex* tail, const Digraph::Vertex* head) {
     return nullptr;
 }
 
-// Every lookup of every pair answers as the walk, and GetWeight as well.
+// Every lookup of every pair answers as the walk, and GetWeight (of the
+// first vertices of the two names) as well.
 void ExpectLookupsAsWalks(const Graph& g) {
     for (const Graph::Vertex* u = g.Vertices; u != nullptr; u = u->Next) {
         EXPECT_EQ(g.FindVertex(u->Data), WalkFind(g, u->Data)) << u->Data;
         for (const Graph::Vertex* v = g.Vertices; v != nullptr; v = v->Next) {
-            const Edge* walked = WalkEdge(u, v);
-            EXPECT_EQ(g.GetEdge(u, v), walked) << u->Data << v->Data;
+            EXPECT_EQ(g.GetEdge(u, v), WalkEdge(u, v)) << u->Data << v->Data;
+            const Edge* walked = WalkEdge(WalkFind(g, u->Data), WalkFind(g, v->Data));
             int weight = -99;
             EXPECT_EQ(g.GetWeight(u->Data, v->Data, weight), walked != nullptr ? 1 : 0);
             EXPECT_EQ(weight, walked != nullptr ? walked->Weight : -99);
@@ -148,8 +152,9 @@ TEST(GraphIndex, ClearAndCopyKeepTheIndexesRight) {
     EXPECT_EQ(Describe(d), "1/1 A>AA=3<AA=3");
 }
 
-// Lists changed behind the graph's back: every lookup still answers as the
-// walk, and an insertion appends at the list's real end.
+// Lists changed behind the graph's back, by Destory or by hand and Reindex:
+// every lookup answers as the walk, and an insertion appends at the list's
+// real end.
 TEST(GraphIndex, UndirectedListsChangedThroughPublicFields) {
     const struct {
         const char* change;
@@ -178,6 +183,37 @@ TEST(GraphIndex, UndirectedListsChangedThroughPublicFields) {
              b->FirstEdge = ab->NextAt(b);
              delete ab;
              --g.EdgeCount;
+             g.Reindex();
+         }},
+        {"link a second edge A-C by hand at the front of both lists",
+         [](Graph& g) {
+             Graph::Vertex* a = g.FindVertex('A');
+             Graph::Vertex* c = g.FindVertex('C');
+             Edge* made = new Edge{a->FirstEdge, c->FirstEdge, 0, a, c, 7};
+             a->FirstEdge = made;
+             c->FirstEdge = made;
+             ++g.EdgeCount;
+             g.Reindex();
+         }},
+        {"append a second vertex named B by hand, joined to A",
+         [](Graph& g) {
+             Graph::Vertex* last = g.Vertices;
+             while (last->Next != nullptr) {
+                 last = last->Next;
+             }
+             Graph::Vertex* a = g.FindVertex('A');
+             Graph::Vertex* twin = new Graph::Vertex{0, 'B', nullptr, nullptr};
+             last->Next = twin;
+             ++g.VertexCount;
+             Edge* made = new Edge{nullptr, nullptr, 0, twin, a, 8};
+             twin->FirstEdge = made;
+             Edge** end = &a->FirstEdge;
+             while (*end != nullptr) {
+                 end = &(*end)->LinkAt(a);
+             }
+             *end = made;
+             ++g.EdgeCount;
+             g.Reindex();
          }},
         {"move an edge by hand to the end of both lists",
          [](Graph& g) {
@@ -195,6 +231,7 @@ TEST(GraphIndex, UndirectedListsChangedThroughPublicFields) {
                  }
                  *end = made;
              }
+             g.Reindex();
          }},
     };
     for (const auto& c : cases) {
@@ -239,6 +276,22 @@ TEST(GraphIndex, DirectedListsChangedThroughPublicFields) {
              a->FirstIn = aa->HeadLink;
              delete aa;
              --g.EdgeCount;
+             g.Reindex();
+         }},
+        // GetOutArc then finds the new arc first, GetInArc the old one.
+        {"link a second arc A->C by hand at the front of the out-list, the end of the in-list",
+         [](Digraph& g) {
+             Digraph::Vertex* a = g.FindVertex('A');
+             Digraph::Vertex* c = g.FindVertex('C');
+             Arc* made = new Arc{a->FirstOut, nullptr, 0, a, c, 7};
+             a->FirstOut = made;
+             Arc** end = &c->FirstIn;
+             while (*end != nullptr) {
+                 end = &(*end)->HeadLink;
+             }
+             *end = made;
+             ++g.EdgeCount;
+             g.Reindex();
          }},
         {"move an arc by hand to the end of both lists",
          [](Digraph& g) {
@@ -259,6 +312,7 @@ TEST(GraphIndex, DirectedListsChangedThroughPublicFields) {
                  end = &(*end)->HeadLink;
              }
              *end = made;
+             g.Reindex();
          }},
     };
     for (const auto& c : cases) {
@@ -284,6 +338,93 @@ TEST(GraphIndex, DirectedListsChangedThroughPublicFields) {
         EXPECT_EQ(last->TailVex->Data, 'Q');
         ExpectLookupsAsWalks(g);
     }
+}
+
+// For \p made, weighing 9 and linked by hand between the names of each of
+// \p pairs: inserting the pair again answers 2, \p setWeight (to 4) finds
+// \p made, and nothing else changes; every lookup answers as the walk.
+template <class G, class R, class SetWeight>
+void ExpectFoundOnce(G& g, R* made, std::initializer_list<std::pair<char, char>> pairs,
+                     SetWeight setWeight) {
+    const std::string before = Describe(g);
+    for (auto [first, second] : pairs) {
+        EXPECT_EQ(g.InsertEdge(first, second, 1), 2) << first << second;
+    }
+    EXPECT_EQ(setWeight(), 1);
+    EXPECT_EQ(made->Weight, 4);
+    made->Weight = 9;
+    EXPECT_EQ(Describe(g), before);
+    ExpectLookupsAsWalks(g);
+}
+
+// An edge linked by hand into the middle of its ends' lists, then Reindex:
+// GetEdge finds it where the walk does, and InsertEdge answers 2 instead of
+// adding a second edge between the two. A has a list long enough for a row,
+// Q a short one.
+TEST(GraphIndex, AnEdgeLinkedIntoTheMiddleOfItsListsIsFoundAfterReindex) {
+    Graph g;
+    FillComplete(g);
+    ASSERT_EQ(g.InsertVertex('Q'), 1);
+    for (char other : {'B', 'C', 'D'}) {
+        ASSERT_EQ(g.InsertEdge('Q', other, 1), 1);
+    }
+    Graph::Vertex* a = g.FindVertex('A');
+    Graph::Vertex* q = g.FindVertex('Q');
+    Edge* made = new Edge{nullptr, nullptr, 0, a, q, 9};
+    // After the 5th edge of A's list and the 2nd of Q's.
+    for (auto [x, steps] : {std::pair{a, 5}, std::pair{q, 2}}) {
+        Edge** link = &x->FirstEdge;
+        for (int i = 0; i < steps; ++i) {
+            link = &(*link)->LinkAt(x);
+        }
+        made->LinkAt(x) = *link;
+        *link = made;
+    }
+    ++g.EdgeCount;
+    g.Reindex();
+
+    EXPECT_EQ(g.GetEdge(a, q), made);
+    EXPECT_EQ(g.GetEdge(q, a), made);
+    ExpectFoundOnce(g, made, {{'A', 'Q'}, {'Q', 'A'}}, [&] { return g.SetWeight('Q', 'A', 4); });
+    EXPECT_EQ(g.InsertEdge('Q', 'E', 3), 1); // appended at the lists' real ends
+    EXPECT_EQ(Describe(g).substr(Describe(g).rfind(" Q:")), " Q:QB=1,QC=1,AQ=9,QD=1,QE=3");
+    ExpectLookupsAsWalks(g);
+}
+
+// The same for an arc linked into the middle of its tail's out-list and its
+// head's in-list: both lookups find it, InsertEdge answers 2.
+TEST(GraphIndex, AnArcLinkedIntoTheMiddleOfItsListsIsFoundAfterReindex) {
+    Digraph g;
+    for (char name : kNames) {
+        ASSERT_EQ(g.InsertVertex(name), 1);
+    }
+    for (char head : kNames) {
+        if (head != 'Q' && head != 'z') {
+            ASSERT_EQ(g.InsertEdge('A', head, 1), 1);
+        }
+        if (head != 'A' && head != 'z') {
+            ASSERT_EQ(g.InsertEdge(head, 'z', 1), 1);
+        }
+    }
+    Digraph::Vertex* a = g.FindVertex('A');
+    Digraph::Vertex* z = g.FindVertex('z');
+    Arc* made = new Arc{nullptr, nullptr, 0, a, z, 9};
+    Arc** out = &a->FirstOut;
+    Arc** in = &z->FirstIn;
+    for (int i = 0; i < 7; ++i) {
+        out = &(*out)->TailLink;
+        in = &(*in)->HeadLink;
+    }
+    made->TailLink = *out;
+    *out = made;
+    made->HeadLink = *in;
+    *in = made;
+    ++g.EdgeCount;
+    g.Reindex();
+
+    EXPECT_EQ(g.GetOutArc(a, z), made);
+    EXPECT_EQ(g.GetInArc(a, z), made);
+    ExpectFoundOnce(g, made, {{'A', 'z'}}, [&] { return g.SetArcWeight('A', 'z', 4); });
 }
 
 // Every text of an allocation-failure sweep is \p text, and there is one at

@@ -5,6 +5,7 @@
 #include "tests/graph/undirected_test_support.h"
 
 #include "graph/step_observer.h"
+#include "tests/graph/step_recorders.h"
 #include "tests/support/stream_capture.h"
 
 #include <gtest/gtest.h>
@@ -16,102 +17,7 @@ namespace {
 
 using undirected_test::Fill;
 using undirected_test::TypedEdge;
-using Events = std::vector<std::string>;
-
-std::string ArcText(const StdVector<char, int>& arc) {
-    return std::string{arc.TailVex->Data, arc.HeadVex->Data};
-}
-
-std::string EdgeText(const StdEdge<char, int>& edge) {
-    return std::string{edge.IVex->Data, edge.JVex->Data} + "=" + std::to_string(edge.Weight);
-}
-
-// Writes every event as a short word: "visit P by TP", "push PQ", "done".
-class TraversalRecorder : public TraversalObserver<char, int> {
-public:
-    Events events;
-
-    void DiscoverVertex(const Vertex& v, const Arc* arc, unsigned int tree) override {
-        events.push_back(
-            std::string("visit ") + v.Data +
-            (arc == nullptr ? " root#" + std::to_string(tree) : " by " + ArcText(*arc)));
-    }
-    void PassArc(const Arc& arc) override { events.push_back("pass " + ArcText(arc)); }
-    void PushArc(const Arc& arc) override { events.push_back("push " + ArcText(arc)); }
-    void PopArc(const Arc& arc) override { events.push_back("pop " + ArcText(arc)); }
-    void EnQueue(const Vertex& v) override { events.push_back(std::string("enqueue ") + v.Data); }
-    void DeQueue(const Vertex& v) override { events.push_back(std::string("dequeue ") + v.Data); }
-    void StepDone() override { events.push_back("done"); }
-};
-
-class ComponentsRecorder : public ComponentsObserver<char, int> {
-public:
-    Events events;
-
-    void Visit(const Vertex& v) override { events.push_back(std::string("visit ") + v.Data); }
-    void Finish(const Vertex& v) override { events.push_back(std::string("finish ") + v.Data); }
-    void TreeRoot(const Vertex& v) override { events.push_back(std::string("root ") + v.Data); }
-    void TreeReach(const Vertex& v, const Arc& arc) override {
-        events.push_back(std::string("reach ") + v.Data + " by " + ArcText(arc));
-    }
-    void Component(unsigned int number) override {
-        events.push_back("component " + std::to_string(number));
-    }
-};
-
-class KruskalRecorder : public KruskalObserver<char, int> {
-public:
-    Events events;
-
-    void Gathered(const Edge* const* edges, unsigned int count) override {
-        events.push_back("gathered" + List(edges, count));
-    }
-    void Sorted(const Edge* const* edges, unsigned int count) override {
-        events.push_back("sorted" + List(edges, count));
-    }
-    void TakeEdge(const Edge& e, unsigned int a, unsigned int b) override {
-        events.push_back("take " + EdgeText(e) + " " + std::to_string(a) + "/" + std::to_string(b));
-    }
-    void SkipEdge(const Edge& e, unsigned int a, unsigned int b) override {
-        events.push_back("skip " + EdgeText(e) + " " + std::to_string(a) + "/" + std::to_string(b));
-    }
-    void TreeComplete(int taken, int vertices) override {
-        events.push_back("complete " + std::to_string(taken) + "/" + std::to_string(vertices));
-    }
-    void EdgesExhausted(int taken, int vertices) override {
-        events.push_back("exhausted " + std::to_string(taken) + "/" + std::to_string(vertices));
-    }
-
-private:
-    static std::string List(const Edge* const* edges, unsigned int count) {
-        std::string text;
-        for (unsigned int i = 0; i < count; ++i) {
-            text += " " + EdgeText(*edges[i]);
-        }
-        return text;
-    }
-};
-
-class DijkstraRecorder : public DijkstraObserver<char, int> {
-public:
-    Events events;
-
-    void Improve(const Vertex& v, const int* old, int distance, const Vertex& through) override {
-        events.push_back(std::string("improve ") + v.Data + " " +
-                         (old != nullptr ? std::to_string(*old) : "-") + " " +
-                         std::to_string(distance) + " " + through.Data);
-    }
-    void RoundBegins() override { events.push_back("round"); }
-    void OpenVertex(const Vertex& v, const int* distance) override {
-        events.push_back(std::string("open ") + v.Data + " " +
-                         (distance != nullptr ? std::to_string(*distance) : "-"));
-    }
-    void Settle(const Vertex& v, int distance) override {
-        events.push_back(std::string("settle ") + v.Data + " " + std::to_string(distance));
-    }
-    void Unreachable() override { events.push_back("unreachable"); }
-    void AllSettled() override { events.push_back("all settled"); }
-};
+using namespace step_recorders;
 
 // The traversals' worked example: P, Q, R, S, T; P->Q, P->R, Q->S, R->S,
 // S->P, T->P.
@@ -176,13 +82,14 @@ TEST(ComponentsSteps, ReportsBothPassesAndEachTreeAfterItsHeading) {
     ComponentsRecorder recorder;
     EXPECT_EQ(g.GetStronglyConnectedGraphs(watched.Out(), recorder), unwatched);
     EXPECT_EQ(watched.Text(), silent.Text());
-    EXPECT_EQ(recorder.events, (Events{"visit P",       "visit Q",       "visit R",     "finish R",
-                                       "visit S",       "visit T",       "visit U",     "finish U",
-                                       "finish T",      "finish S",      "finish Q",    "finish P",
-                                       "visit V",       "visit W",       "finish W",    "finish V",
-                                       "root V",        "reach W by WV", "component 1", "root P",
-                                       "reach R by RP", "reach Q by QR", "component 2", "root S",
-                                       "reach U by US", "reach T by TU", "component 3"}));
+    EXPECT_EQ(recorder.events,
+              (Events{"visit P",  "visit Q",       "visit R",       "finish R",      "visit S",
+                      "visit T",  "visit U",       "finish U",      "finish T",      "finish S",
+                      "finish Q", "finish P",      "visit V",       "visit W",       "finish W",
+                      "finish V", "root V",        "reach W by WV", "pass VW",       "component 1",
+                      "root P",   "reach R by RP", "reach Q by QR", "pass PQ",       "component 2",
+                      "root S",   "pass QS",       "reach U by US", "reach T by TU", "pass ST",
+                      "pass VU",  "component 3"}));
 }
 
 // The component event comes between the heading line and the names, where
@@ -238,18 +145,19 @@ TEST_P(KruskalSteps, ReportsOrdersEachEdgeExaminedAndTheStop) {
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, KruskalSteps,
-    testing::Values(KruskalCase{"WorkedExample",
-                                "PQRS",
-                                {{'P', 'Q', 1}, {'Q', 'R', 1}, {'P', 'R', 1}, {'R', 'S', 2}},
-                                {"gathered PQ=1 PR=1 QR=1 RS=2", "sorted QR=1 PQ=1 PR=1 RS=2",
-                                 "take QR=1 1/2", "take PQ=1 0/1", "skip PR=1 0/0", "take RS=2 0/3",
-                                 "complete 3/4"}},
-                    KruskalCase{"TwoParts",
-                                "ABCD",
-                                {{'D', 'C', 2}, {'A', 'B', 1}},
-                                {"gathered AB=1 DC=2", "sorted AB=1 DC=2", "take AB=1 0/1",
-                                 "take DC=2 3/2", "exhausted 2/4"}},
-                    KruskalCase{"NoEdges", "A", {}, {"gathered", "sorted", "exhausted 0/1"}}),
+    testing::Values(
+        KruskalCase{"WorkedExample",
+                    "PQRS",
+                    {{'P', 'Q', 1}, {'Q', 'R', 1}, {'P', 'R', 1}, {'R', 'S', 2}},
+                    {"gathered PQ=1 PR=1 QR=1 RS=2", "sorted QR=1 PQ=1 PR=1 RS=2", "take QR=1 1/2",
+                     "merge 2 into 1", "take PQ=1 0/1", "merge 1 into 0", "skip PR=1 0/0",
+                     "take RS=2 0/3", "merge 3 into 0", "complete 3/4"}},
+        KruskalCase{"TwoParts",
+                    "ABCD",
+                    {{'D', 'C', 2}, {'A', 'B', 1}},
+                    {"gathered AB=1 DC=2", "sorted AB=1 DC=2", "take AB=1 0/1", "merge 1 into 0",
+                     "take DC=2 3/2", "merge 3 into 2", "exhausted 2/4"}},
+        KruskalCase{"NoEdges", "A", {}, {"gathered", "sorted", "exhausted 0/1"}}),
     [](const testing::TestParamInfo<KruskalCase>& info) { return info.param.label; });
 
 TEST(KruskalSteps, EmptyGraphReportsNothing) {
@@ -303,18 +211,55 @@ INSTANTIATE_TEST_SUITE_P(
                       {'R', 'S', 5},
                       {'P', 'T', 3}},
                      'P',
-                     {"improve Q - 4 P", "improve R - 1 P", "improve T - 3 P", "round",
-                      "open Q 4",        "open R 1",        "open S -",        "open T 3",
-                      "settle R 1",      "improve Q 4 3 R", "improve S - 6 R", "round",
-                      "open Q 3",        "open S 6",        "open T 3",        "settle Q 3",
-                      "improve S 6 4 Q", "round",           "open S 4",        "open T 3",
-                      "settle T 3",      "round",           "open S 4",        "settle S 4",
+                     {"improve Q - 4 P 0+4",
+                      "improve R - 1 P 0+1",
+                      "improve T - 3 P 0+3",
+                      "round",
+                      "open Q 4",
+                      "open R 1",
+                      "open S -",
+                      "open T 3",
+                      "settle R 1",
+                      "improve Q 4 3 R 1+2",
+                      "improve S - 6 R 1+5",
+                      "round",
+                      "open Q 3",
+                      "open S 6",
+                      "open T 3",
+                      "settle Q 3",
+                      "improve S 6 4 Q 3+1",
+                      "round",
+                      "open S 4",
+                      "open T 3",
+                      "settle T 3",
+                      "round",
+                      "open S 4",
+                      "settle S 4",
                       "all settled"}},
+        // Through R, B's sum equals its distance and C's is higher: both keep
+        // theirs, in the order of the open list.
+        DijkstraCase{"RelaxationsThatChangeNothing",
+                     "ABCR",
+                     {{'A', 'B', 3}, {'A', 'C', 4}, {'A', 'R', 1}, {'R', 'B', 2}, {'R', 'C', 9}},
+                     'A',
+                     {"improve B - 3 A 0+3", "improve C - 4 A 0+4", "improve R - 1 A 0+1", "round",
+                      "open B 3", "open C 4", "open R 1", "settle R 1", "keep B 3 3 R 1+2",
+                      "keep C 4 10 R 1+9", "round", "open B 3", "open C 4", "settle B 3", "round",
+                      "open C 4", "settle C 4", "all settled"}},
+        // A sum beyond the range of int is held at its limit, and then
+        // compares as the longest distance there is.
+        DijkstraCase{"SumsHeldAtTheLimit",
+                     "ABC",
+                     {{'A', 'B', 2147483000}, {'B', 'C', 1000}},
+                     'A',
+                     {"improve B - 2147483000 A 0+2147483000", "round", "open B 2147483000",
+                      "open C -", "settle B 2147483000", "improve C - 2147483647 B 2147483000+1000",
+                      "round", "open C 2147483647", "settle C 2147483647", "all settled"}},
         DijkstraCase{"NoPathLeft",
                      "ABD",
                      {{'A', 'B', 3}},
                      'B',
-                     {"improve A - 3 B", "round", "open A 3", "open D -", "settle A 3", "round",
+                     {"improve A - 3 B 0+3", "round", "open A 3", "open D -", "settle A 3", "round",
                       "open D -", "unreachable"}},
         DijkstraCase{"SingleVertex", "A", {}, 'A', {"all settled"}},
         DijkstraCase{"MissingStart", "A", {}, 'Z', {}}),

@@ -14,9 +14,14 @@ class ScriptedKeys : public KeySource {
 public:
     explicit ScriptedKeys(std::string keys) : keys_(std::move(keys)) {}
 
-    /// The next key of the script, or -1 once it is used up.
-    int ReadKey(std::ostream&) override {
-        return next_ < keys_.size() ? static_cast<unsigned char>(keys_[next_++]) : -1;
+    /// The next key of the script, echoed as itself, or none once the script
+    /// is used up.
+    KeyPress ReadKey(std::ostream&) override {
+        if (next_ == keys_.size()) {
+            return {};
+        }
+        const char key = keys_[next_++];
+        return {static_cast<unsigned char>(key), std::string(1, key)};
     }
 
 private:

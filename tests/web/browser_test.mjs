@@ -39,7 +39,8 @@ const cases = path.join(root, 'tests/e2e/cases');
 const puppeteer = createRequire(path.join(options.modules, 'noop.js'))('puppeteer-core');
 
 // Each demonstration's worked example, with and without steps (a case's
-// NAME.args holds the program's switches), the menu's answer to other keys,
+// NAME.args holds the program's switches), two small graphs whose step lines
+// wrap and pass over an arc, the menu's answer to other keys,
 // input ended with Ctrl-D in the middle of a dialog, and all four
 // demonstrations in one session (the pane must follow each one).
 // `edits`: each line is typed with a wrong key erased by Backspace first, and
@@ -74,6 +75,8 @@ const TESTS = [
   { name: 'dijkstra_worked_example_steps' },
   { name: 'traversal_worked_example_from_P_steps' },
   { name: 'scc_three_components_steps' },
+  { name: 'dijkstra_capped_sum_steps' },
+  { name: 'scc_arc_into_earlier_component_steps' },
   { name: 'keys as a person presses them', run: keysAsAPersonPressesThem },
   { name: "the pane shows the files that the program's manifest names last", run: paneShowsTheManifestsFiles },
   { name: 'the layout at four window sizes', run: layoutAtFourSizes },
@@ -418,7 +421,7 @@ async function withControl(page, key) {
 // a terminal shows for each: Enter, a character of two bytes, a control key
 // and an arrow key at the menu, shown whole and answered as invalid; text
 // typed ahead of the menu key, shown on the first line read and edited with
-// Backspace; the pause, the farewell, and "Start again".
+// Ctrl-W and Backspace; the pause, the farewell, and "Start again".
 async function keysAsAPersonPressesThem(page) {
   await restart(page, { steps: false });
   let wait = await expectEnd(page, 0, 'Load Demo Num:', 'the menu');
@@ -441,9 +444,13 @@ async function keysAsAPersonPressesThem(page) {
   if (wait.state !== 'line') {
     throw new Error(`the program waits for ${wait.state} after the typed-ahead keys`);
   }
+  // Ctrl-W erases the word before the cursor, Backspace a character.
+  await page.keyboard.type(' XY');
+  await withControl(page, 'w');
+  await page.keyboard.press('Backspace');
   await page.keyboard.press('Backspace');
   await page.keyboard.press('Enter');
-  wait = await expectEnd(page, wait.waits, 'Vertex #0:AB\nVertex #1:Vertex #2:', 'Backspace and Enter');
+  wait = await expectEnd(page, wait.waits, 'Vertex #0:AB\nVertex #1:Vertex #2:', 'Ctrl-W, Backspace and Enter');
   await page.keyboard.type('#');
   await page.keyboard.press('Enter');
   wait = await expectEnd(page, wait.waits, 'A,B,1<Enter>\nB,C,2<Enter>\n#<Enter>\nEdge #0:', 'the edge dialog');
