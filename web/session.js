@@ -1,7 +1,7 @@
 // Runs the program, one run after another on the same terminal: each start
-// replaces the running program with a fresh one, with the switches' command
-// line, and the picture pane follows the running program's newest
-// demonstration.
+// replaces the running program with a fresh one, which asks the switches
+// what to show as it goes, and the picture pane follows the running
+// program's newest demonstration.
 //
 // When the pictures are looked for: the program lists a demonstration's files
 // in its manifest just before the pause that follows the demonstration, and
@@ -29,10 +29,10 @@ class Session {
 
 export class SessionRunner {
   /**
-   * Runs the program in `view` (a TerminalView) with the command line of
-   * `switches`, drawing its pictures in `pane` (a PicturePane); says how it
-   * goes with `setStatus(text, ended)` and calls `onEnded()` once it has
-   * ended.
+   * Runs the program in `view` (a TerminalView), answering its questions
+   * about the page's switches from `switches`, drawing its pictures in
+   * `pane` (a PicturePane); says how it goes with `setStatus(text, ended)`
+   * and calls `onEnded()` once it has ended.
    */
   constructor({ view, pane, switches, setStatus, onEnded }) {
     Object.assign(this, { view, pane, switches, setStatus, onEnded });
@@ -45,7 +45,7 @@ export class SessionRunner {
     this.session?.input.close();
     const session = new Session(this.switches.programArguments());
     session.input = new Keyboard((kind) => {
-      this.view.flush();
+      this.view.waiting();
       if (kind === 'key') {
         this.showPictures(session);
       }
@@ -63,6 +63,7 @@ export class SessionRunner {
     try {
       session.module = await loadProgram({
         console: session.input.programConsole,
+        switches: this.switches,
         output,
         folders: [PICTURE_DIR],
       });
@@ -70,7 +71,7 @@ export class SessionRunner {
         return;
       }
       session.pictures = new PictureManifest(session.module.FS, PICTURE_DIR);
-      this.setStatus(session.args.includes('--steps') ? 'Running, with steps' : 'Running');
+      this.setStatus('Running');
       this.view.focus();
       status = await runMain(session.module, session.args);
     } catch (error) {
