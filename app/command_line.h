@@ -40,8 +40,12 @@ struct ParsedCommandLine {
 };
 
 /// Parses the arguments after the program's name against \p table (\p count
-/// rows). Stops at the first unknown option, missing argument, argument given
-/// to an option without one, or argument that is not an option.
+/// rows), as getopt_long does for long options: a unique beginning of an
+/// option's name stands for it, and "--" ends the options. Stops at the
+/// first unknown or ambiguous option, missing or empty argument, argument
+/// given to an option without one, or argument that is not an option. Words
+/// from the command line appear in the error with their control characters
+/// in caret notation.
 ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, const OptionSpec* table,
                                    std::size_t count);
 

@@ -1,6 +1,8 @@
 // The portable half of the console layer; see console.h.
 #include "app/console.h"
 
+#include "app/key_notation.h"
+
 #include <cstddef>
 #include <istream>
 #include <ostream>
@@ -90,6 +92,15 @@ KeyPress StreamKeys::ReadKey(std::ostream& out) {
     char c;
     if (!(in_ >> c)) {
         return {};
+    }
+    // A recording writes a blank key in caret notation (key_notation.h); it
+    // is echoed as the terminal showed it when it was recorded.
+    if (c == '^') {
+        const int key = KeyAfterCaret(in_.peek());
+        if (key >= 0) {
+            in_.ignore();
+            return {key, TerminalEcho(std::string(1, static_cast<char>(key)))};
+        }
     }
     return {static_cast<unsigned char>(c), std::string(1, c)};
 }

@@ -37,7 +37,8 @@ public:
 };
 
 /// Key presses under the rules for piped input: each is the next non-blank
-/// character of the input stream, echoed as itself.
+/// character of the input stream, or the key that a caret and the character
+/// after it stand for in a recording (key_notation.h).
 class StreamKeys : public KeySource {
 public:
     /// `in` must outlive the key source.

@@ -55,6 +55,13 @@ private:
     std::unique_ptr<Input> input_;
 };
 
+/// Whether the demonstration about to start shows its algorithm's steps,
+/// asked at the start of each one. A terminal answers \p from_command_line
+/// (--steps) for the whole session; the page answers from its "Show steps"
+/// switch as it is set now, so that switching it needs no new session. One
+/// call into the page there, nothing elsewhere.
+bool ShowSteps(bool from_command_line);
+
 /// Shows what `out` holds, then clears the terminal's screen and scroll-back
 /// and moves the cursor home. The console's ClearScreenFunction where
 /// standard output is a terminal.

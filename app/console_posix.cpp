@@ -335,6 +335,10 @@ KeyPress TerminalKeys::ReadKey(std::ostream& out) {
     return TakeKeyPress(typed_ahead);
 }
 
+bool ShowSteps(bool from_command_line) {
+    return from_command_line;
+}
+
 void ClearTerminal(std::ostream& out) {
     out << kClearTerminal << std::flush;
 }

@@ -1,6 +1,7 @@
 #include "app/menu.h"
 
 #include "app/console.h"
+#include "app/console_platform.h"
 #include "app/picture_folder.h"
 #include "app/screens.h"
 
@@ -54,21 +55,25 @@ void RunMenuLoop(Console& console, const ScreenSettings& settings) {
             continue;
         }
         console.ClearScreen();
+        // Each demonstration asks whether to show its steps: the page's
+        // switch may have changed since the last one.
+        ScreenSettings demonstration = settings;
+        demonstration.steps = console_platform::ShowSteps(settings.steps);
         switch (key) {
         case '0':
             ShowFarewell(console);
             return;
         case '1':
-            DemoStronglyConnected(console, settings);
+            DemoStronglyConnected(console, demonstration);
             break;
         case '2':
-            DemoKruskal(console, settings);
+            DemoKruskal(console, demonstration);
             break;
         case '3':
-            DemoDijkstra(console, settings);
+            DemoDijkstra(console, demonstration);
             break;
         default:
-            DemoTraversal(console, settings);
+            DemoTraversal(console, demonstration);
             break;
         }
         if (settings.pictures != nullptr) {

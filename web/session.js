@@ -1,16 +1,18 @@
 // Runs the program, one run after another on the same terminal: each start
-// replaces the running program with a fresh one, with the switches' command
-// line, and the picture pane follows the running program's newest
-// demonstration: the stepper shows its steps from the program's trace, or,
-// where the trace has none to show, the pane draws its pictures.
+// replaces the running program with a fresh one, which asks the switches
+// what to show as it goes, and the picture pane follows the running
+// program's newest demonstration: the stepper shows its steps from the
+// program's trace, or, where the trace has none to show, the pane draws its
+// pictures.
 //
 // When the pictures are looked for: the program lists a demonstration's files
 // in its manifest just before the pause that follows the demonstration, and
-// the pause is a key read. So the page looks at the manifest each time the
-// program starts to wait for a key, and once more when it has ended. A look
-// is one stat of the manifest and one of the trace in the in-memory file
-// system; the files are read and drawn only when they have grown. Line reads come only while a graph
-// is typed in, when no demonstration can have ended since the last key read.
+// the pause is a key read; so is the trace. So the page looks at both each
+// time the program starts to wait for a key, and once more when it has
+// ended. A look is one stat of each in the in-memory file system; they are
+// read, and the pictures drawn, only when they have grown. Line reads come
+// only while a graph is typed in, when no demonstration can have ended since
+// the last key read.
 import { Keyboard } from './keyboard.js';
 import { PictureManifest } from './picture_manifest.js';
 import { loadProgram, runMain } from './program.js';
@@ -32,10 +34,11 @@ class Session {
 
 export class SessionRunner {
   /**
-   * Runs the program in `view` (a TerminalView) with the command line of
-   * `switches`, showing its steps with `stepper` (a Stepper) or drawing its
-   * pictures in `pane` (a PicturePane); says how it goes with
-   * `setStatus(text, ended)` and calls `onEnded()` once it has ended.
+   * Runs the program in `view` (a TerminalView), answering its questions
+   * about the page's switches from `switches`, showing its steps with
+   * `stepper` (a Stepper) or drawing its pictures in `pane` (a
+   * PicturePane); says how it goes with `setStatus(text, ended)` and calls
+   * `onEnded()` once it has ended.
    */
   constructor({ view, pane, stepper, switches, setStatus, onEnded }) {
     Object.assign(this, { view, pane, stepper, switches, setStatus, onEnded });
@@ -48,7 +51,7 @@ export class SessionRunner {
     this.session?.input.close();
     const session = new Session(this.switches.programArguments());
     session.input = new Keyboard((kind) => {
-      this.view.flush();
+      this.view.waiting();
       if (kind === 'key') {
         this.showPictures(session);
       }
@@ -67,6 +70,7 @@ export class SessionRunner {
     try {
       session.module = await loadProgram({
         console: session.input.programConsole,
+        switches: this.switches,
         output,
         folders: [PICTURE_DIR],
       });
@@ -75,7 +79,7 @@ export class SessionRunner {
       }
       session.pictures = new PictureManifest(session.module.FS, PICTURE_DIR);
       session.trace = new TraceFile(session.module.FS, TRACE_FILE);
-      this.setStatus(session.args.includes('--steps') ? 'Running, with steps' : 'Running');
+      this.setStatus('Running');
       this.view.focus();
       status = await runMain(session.module, session.args);
     } catch (error) {

@@ -64,8 +64,9 @@ export class Stepper {
    * A stepper with its controls and caption in `bar` and its structures in
    * `panel` (elements of the pane, hidden while there are no steps); the
    * picture goes into `pane` (a PicturePane: `drawElement(text)` draws a
-   * Graphviz document, `place(svg)` shows it). `keys` is the element whose
-   * arrow keys step (the pane). `setStatus(text)` says what takes a while.
+   * Graphviz document, `place(svg, name)` shows it in the pane's viewer).
+   * `keys` is the element whose arrow keys step (the pane). `setStatus(text)`
+   * says what takes a while, null when it is done.
    */
   constructor({ bar, panel, pane, keys, setStatus = () => {} }) {
     Object.assign(this, { bar, panel, pane, setStatus });
@@ -178,7 +179,7 @@ export class Stepper {
     this.model = model;
     this.picture = new StepPicture(svg);
     svg.dataset.layout = layoutKind(model.graph);
-    this.pane.place(svg);
+    this.pane.place(svg, `${model.kind}-steps`);
     this.heading.textContent = TITLES[model.kind];
     this.bar.hidden = false;
     this.panel.hidden = false;

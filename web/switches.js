@@ -1,5 +1,10 @@
-// The page's switches and what they mean on the program's command line: the
-// one place that says so.
+// The page's switches and how the program learns of them: the one place that
+// says so.
+//
+// "Show steps" is not on the command line: the program asks the page at the
+// start of each demonstration (showSteps, through the module's
+// `quorinSwitches`, see app/console_web.cpp), so a switch takes effect at the
+// next demonstration of the running session.
 
 // The folder of the program's in-memory file system where it writes the
 // picture of each demonstration's result and their manifest (--dot).
@@ -10,14 +15,9 @@ export const PICTURE_DIR = '/dot';
 // "Show steps" is on or off.
 export const TRACE_FILE = '/trace.jsonl';
 
-/** The program's arguments for the switches' settings. */
-export function programArguments({ showSteps }) {
-  const args = [];
-  if (showSteps) {
-    args.push('--steps');
-  }
-  args.push('--dot', PICTURE_DIR, '--trace', TRACE_FILE);
-  return args;
+/** The program's arguments: the same for every run. */
+export function programArguments() {
+  return ['--dot', PICTURE_DIR, '--trace', TRACE_FILE];
 }
 
 export class Switches {
@@ -26,9 +26,14 @@ export class Switches {
     this.steps = steps;
   }
 
-  /** The program's arguments for the switches as they are set now. */
+  /** The program's arguments. */
   programArguments() {
-    return programArguments({ showSteps: this.steps.checked });
+    return programArguments();
+  }
+
+  /** What the program asks at the start of each demonstration. */
+  showSteps() {
+    return this.steps.checked;
   }
 
   /** Calls `handler` whenever a switch is changed. */

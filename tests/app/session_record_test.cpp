@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <sstream>
 #include <string>
 
@@ -16,7 +17,7 @@ TEST(SessionRecord, RecordsWhatIsTakenInTheOrderTaken) {
     ScriptedKeys terminal("2k");
     std::ostringstream file;
     std::ostringstream errors;
-    RecordFile record(file, "session.txt", errors);
+    RecordFile record(*file.rdbuf(), "session.txt", errors);
     RecordingInput input(*typed.rdbuf(), record);
     std::istream in(&input);
     RecordingKeys keys(terminal, input);
@@ -39,15 +40,24 @@ TEST(SessionRecord, RecordsWhatIsTakenInTheOrderTaken) {
     EXPECT_EQ(errors.str(), "");
 }
 
-TEST(SessionRecord, AFailedWriteIsReportedOnceAndTheSessionGoesOn) {
-    std::ostringstream file;
-    file.setstate(std::ios::badbit);
+// A file whose writes fail as on a full disk.
+class FullDisk : public std::streambuf {
+protected:
+    int_type overflow(int_type) override {
+        errno = ENOSPC;
+        return traits_type::eof();
+    }
+};
+
+TEST(SessionRecord, AFailedWriteIsReportedOnceWithTheReasonAndTheSessionGoesOn) {
+    FullDisk file;
     std::ostringstream errors;
-    RecordFile record(file, "full/session.txt", errors);
+    RecordFile record(file, "full/session\x1b]0;x\a.txt", errors);
     record.Write("ab", 2);
+    record.Flush();
     record.Write("cd", 2);
-    EXPECT_EQ(errors.str(),
-              "quorin-demos: cannot write full/session.txt; the session goes on unrecorded\n");
+    EXPECT_EQ(errors.str(), "quorin-demos: cannot write full/session^[]0;x^G.txt: No space left "
+                            "on device; the session goes on unrecorded\n");
 }
 
 TEST(SessionReplay, ShowsTheFileAsTypedThenGoesOnWithTheRest) {
@@ -80,6 +90,70 @@ TEST(SessionReplay, ShowsTheFileAsTypedThenGoesOnWithTheRest) {
     EXPECT_THROW(console.ReadKey(), EndOfInput);
     // Only the file's lines are shown; the rest is shown by the terminal.
     EXPECT_EQ(out.str(), "Menu:V:ABD#\nE:A,B,3 #\nS:B\nMenu:");
+}
+
+TEST(SessionRecord, WritesEveryControlKeyInCaretNotationAndSpaceAsCaretSpace) {
+    std::istringstream typed("");
+    ScriptedKeys terminal(std::string("\r \t\n\v\f\x1b\x7f\0^k", 11));
+    std::ostringstream file;
+    std::ostringstream errors;
+    RecordFile record(*file.rdbuf(), "session.txt", errors);
+    RecordingInput input(*typed.rdbuf(), record);
+    RecordingKeys keys(terminal, input);
+    std::ostringstream out;
+    for (int i = 0; i < 11; ++i) {
+        ASSERT_GE(keys.ReadKey(out).key, 0);
+    }
+    EXPECT_EQ(file.str(), "^M\n^ \n^I\n^J\n^K\n^L\n^[\n^?\n^@\n^\nk\n");
+}
+
+// The key forms that a recording writes, as the piped rules and --replay
+// take them: each caret form is one key, a caret before anything else is a
+// key of its own, and the line ends between keys are skipped.
+const char kRecordedKeys[] = "^M\n^ \n^I\n^J\n^K\n^L\n^[\n^?\n^@\n^\n^x\nk\n";
+const int kTakenKeys[] = {'\r', ' ', '\t', '\n', '\v', '\f', 0x1b, 0x7f, 0, '^', '^', 'x', 'k'};
+
+TEST(SessionRecord, PipedKeyReadsTakeTheRecordedForms) {
+    std::istringstream in(kRecordedKeys);
+    StreamKeys keys(in);
+    std::ostringstream out;
+    for (int key : kTakenKeys) {
+        EXPECT_EQ(keys.ReadKey(out).key, key);
+    }
+    EXPECT_EQ(keys.ReadKey(out).key, -1);
+}
+
+TEST(SessionReplay, KeyReadsTakeTheRecordedForms) {
+    std::istringstream file(kRecordedKeys);
+    std::istringstream rest("");
+    std::ostringstream out;
+    ReplayInput input(*file.rdbuf(), *rest.rdbuf(), out);
+    std::istream in(&input);
+    StreamKeys rest_keys(in);
+    ReplayKeys keys(input, rest_keys);
+    for (int key : kTakenKeys) {
+        EXPECT_EQ(keys.ReadKey(out).key, key);
+    }
+    EXPECT_EQ(keys.ReadKey(out).key, -1);
+    EXPECT_EQ(out.str(), "");
+}
+
+TEST(SessionReplay, ShowsControlBytesAsTheTerminalsEchoDoes) {
+    std::istringstream file("\x1b]0;title\aAB#\n\x1b[2J#\n^[\n");
+    std::istringstream rest("");
+    std::ostringstream out;
+    ReplayInput input(*file.rdbuf(), *rest.rdbuf(), out);
+    std::istream in(&input);
+    StreamKeys rest_keys(in);
+    ReplayKeys keys(input, rest_keys);
+    Console console(in, out, keys);
+    std::string word;
+    console.ReadWord(word);
+    console.ReadWord(word);
+    std::string shown;
+    EXPECT_EQ(console.ReadKey(&shown), '\x1b');
+    EXPECT_EQ(shown, "^[");
+    EXPECT_EQ(out.str(), "^[]0;title^GAB#\n^[[2J#\n");
 }
 
 } // namespace
