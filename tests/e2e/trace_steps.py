@@ -7,7 +7,9 @@
   from a graph event to a result event whose lines the screen printed, and
   the step lines written back from the trace alone, by the small renderer
   below, are the program's own step lines byte for byte;
-- the worked examples' traces are TRACES_DIR/NAME.jsonl exactly;
+- the worked examples' traces are TRACES_DIR/NAME.jsonl exactly, and every
+  example event that the format's description shows is a line of some
+  transcript's trace;
 - a session with all 249 vertex names in every demonstration does the same,
   each name read back as its byte;
 - --trace with --dot, --record and --replay: the screen and the trace stay
@@ -395,6 +397,8 @@ def main():
                         help="the expected traces of the worked examples (NAME.jsonl)")
     parser.add_argument("sessions", metavar="SESSIONS_DIR", type=pathlib.Path,
                         help="prepared sessions for --replay (NAME.txt, NAME.rest)")
+    parser.add_argument("description", metavar="TRACE_MD", type=pathlib.Path,
+                        help="the format's description, docs/trace.md")
     args = parser.parse_args()
     program, cases = args.program, args.cases
     version = run(program, ["--version"], b"").stdout.decode().strip()
@@ -432,6 +436,15 @@ def main():
             want = expected.read_bytes().split(b"\n", 1)[1]
             if data is None or data.split(b"\n", 1)[1] != want:
                 failures.append("%s: the trace is not %s" % (expected.stem, expected))
+
+        # The description's examples are lines the program writes.
+        written = {line for data in traces.values() for line in data.decode().splitlines()}
+        for line in args.description.read_text().splitlines():
+            example = line.strip()
+            if example.startswith('{"demo": '):
+                checked += 1
+                if example not in written:
+                    failures.append("docs: no transcript's trace has the line %s" % example)
 
         # Every vertex name in every demonstration.
         checked += 1
