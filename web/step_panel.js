@@ -32,50 +32,50 @@ function section(title, ...content) {
   return element('section', { children: [element('h3', { text: title }), ...content] });
 }
 
-// A list of `items` ({text, className, current}), or `empty` when there are
-// none; only the WINDOW items each side of the current one (or of the
+// A list of `count` items, made by `item(i)` ({text, className}), with the
+// item `at` marked as the current one (-1 for none), or `empty` when there
+// are none; only the WINDOW items each side of the current one (or of the
 // first) when there are more, with a line that counts the others.
-function list(items, { ordered = false, empty = 'empty', inline = false } = {}) {
-  if (items.length === 0) {
+function list(count, item, { at = -1, ordered = false, empty = 'empty', inline = false } = {}) {
+  if (count === 0) {
     return element('p', { className: 'empty', text: empty });
   }
-  const at = Math.max(0, items.findIndex((item) => item.current));
-  const from = Math.max(0, Math.min(at - WINDOW, items.length - 2 * WINDOW - 1));
-  const to = Math.min(items.length, from + 2 * WINDOW + 1);
+  const from = Math.max(0, Math.min(at - WINDOW, count - 2 * WINDOW - 1));
+  const to = Math.min(count, from + 2 * WINDOW + 1);
   const made = element(ordered ? 'ol' : 'ul', { className: inline ? 'inline' : '' });
   if (ordered) {
     made.start = from + 1;
   }
-  for (const item of items.slice(from, to)) {
-    const entry = element('li', { text: item.text, className: item.className ?? '' });
-    if (item.current) {
+  for (let i = from; i < to; i++) {
+    const { text, className = '' } = item(i);
+    const entry = element('li', { text, className });
+    if (i === at) {
       entry.classList.add('current');
       entry.setAttribute('aria-current', 'step');
     }
     made.append(entry);
   }
   const parts = [made];
-  if (from > 0 || to < items.length) {
-    parts.push(element('p', { className: 'more', text: `${items.length - (to - from)} more not shown (${items.length} in all)` }));
+  if (to - from < count) {
+    parts.push(element('p', { className: 'more', text: `${count - (to - from)} more not shown (${count} in all)` }));
   }
   return element('div', { children: parts });
 }
 
 const MAKE = {
   kruskal(model, step, state) {
-    const at = step.panel?.sorted ?? -1;
-    const sorted = model.info.sorted.map((edge, i) => {
-      const mark = state.get(`e${edge[0]}${edge[1]}`) ?? state.get(`e${edge[1]}${edge[0]}`) ?? '';
+    const { sorted } = model.info;
+    const edge = (i) => {
+      const [first, second] = sorted[i];
+      const mark = state.get(`e${first}${second}`) ?? state.get(`e${second}${first}`) ?? '';
       const fate = mark === 'chosen' ? ' taken' : mark === 'rejected' ? ' skipped' : '';
-      return { text: `${edgeWord(edge)}${fate}`, className: mark, current: i === at };
-    });
-    const sets = model.graph.vertices.map((name) => {
-      const id = state.get(setKey(name));
-      return { text: `${shownName(name)} ${id ?? '–'}` };
-    });
+      return { text: `${edgeWord(sorted[i])}${fate}`, className: mark };
+    };
+    const { vertices } = model.graph;
+    const set = (i) => ({ text: `${shownName(vertices[i])} ${state.get(setKey(vertices[i])) ?? '–'}` });
     return [
-      section('Sorted edges', list(sorted, { ordered: true, empty: 'not sorted yet' })),
-      section('Set of each vertex', list(sets, { inline: true })),
+      section('Sorted edges', list(sorted.length, edge, { at: step.panel?.sorted ?? -1, ordered: true, empty: 'not sorted yet' })),
+      section('Set of each vertex', list(vertices.length, set, { inline: true })),
     ];
   },
 
@@ -114,15 +114,17 @@ const MAKE = {
   traversal(model, step) {
     const { walk, container = [], visits = 0 } = step.panel ?? {};
     const depthFirst = walk === 'dfs';
-    const visited = (model.info.visits[walk] ?? []).slice(0, visits);
+    const visited = model.info.visits[walk] ?? [];
+    const word = depthFirst ? edgeWord : shownName;
     return [
       section(
         depthFirst ? 'Stack of arcs, top first' : 'Queue, front first',
-        list(container.map((text, i) => ({ text, current: i === 0 })), { inline: !depthFirst }),
+        list(container.length, (i) => ({ text: word(container[i]) }), { at: 0, inline: !depthFirst }),
       ),
       section(
         `${depthFirst ? 'Depth' : 'Breadth'}-first visit order`,
-        list(visited.map((name, i) => ({ text: shownName(name), current: i === visited.length - 1 })), {
+        list(visits, (i) => ({ text: shownName(visited[i]) }), {
+          at: visits - 1,
           ordered: true,
           empty: 'nothing visited yet',
           inline: true,
@@ -133,17 +135,15 @@ const MAKE = {
 
   components(model, step, state, index) {
     const { found = 0 } = step.panel ?? {};
-    const names = (order) => list(order.map((name) => ({ text: shownName(name) })), { inline: true });
-    const parts = [section('First pass: visiting order', names(model.info.visiting))];
+    const { visiting, finishing, components } = model.info;
+    const names = (order) => list(order.length, (i) => ({ text: shownName(order[i]) }), { inline: true });
+    const parts = [section('First pass: visiting order', names(visiting))];
     // The finishing order is shown from its own line on.
     if (index > 0) {
-      parts.push(section('First pass: finishing order', names(model.info.finishing)));
+      parts.push(section('First pass: finishing order', names(finishing)));
     }
-    const components = model.info.components.slice(0, found).map((members, i) => ({
-      text: `#${i + 1}: ${members.map(shownName).join(', ')}`,
-      current: i === found - 1,
-    }));
-    parts.push(section('Components found', list(components, { ordered: false, empty: 'none yet' })));
+    const component = (i) => ({ text: `#${i + 1}: ${components[i].map(shownName).join(', ')}` });
+    parts.push(section('Components found', list(found, component, { at: found - 1, empty: 'none yet' })));
     return parts;
   },
 };

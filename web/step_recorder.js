@@ -71,11 +71,30 @@ export class StepRecorder {
   }
 
   /**
-   * Ends a step: its line's text, the keys it is about, and what its panel
-   * shows beyond the state (the stack at that moment, say).
+   * Ends a step: its line's text (or a function that makes it, for a line
+   * as long as the graph, made only when it is shown), the keys it is about,
+   * and what its panel shows beyond the state (the stack at that moment,
+   * say).
    */
   step(line, { current = [], panel = null } = {}) {
-    this.steps.push({ line, current, changes: this.changes, panel });
+    this.steps.push(new Step(line, current, this.changes, panel));
     this.changes = [];
+  }
+}
+
+/** One step: `line`, `current`, `changes` and `panel` (see StepRecorder.step). */
+class Step {
+  constructor(line, current, changes, panel) {
+    this.text = line;
+    this.current = current;
+    this.changes = changes;
+    this.panel = panel;
+  }
+
+  get line() {
+    if (typeof this.text === 'function') {
+      this.text = this.text();
+    }
+    return this.text;
   }
 }

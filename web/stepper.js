@@ -159,11 +159,16 @@ export class Stepper {
     let model;
     let svg;
     try {
+      this.setStatus('Drawing the picture…');
+      // The steps are made in a turn of their own, after the trace's reading.
+      await new Promise((resolve) => setTimeout(resolve));
+      if (request !== this.request) {
+        return;
+      }
       model = deriveSteps(run);
       if (model.steps.length === 0) {
         throw new Error('the demonstration has no steps');
       }
-      this.setStatus('Drawing the picture…');
       svg = await this.pane.drawElement(pictureDot(model, `${TITLES[model.kind]}, step by step`));
     } catch (error) {
       if (request === this.request) {

@@ -6,8 +6,8 @@
 // stack of arcs (top first) or the queue of vertices (front first) after
 // the step, and the visit order so far.
 //
-// The trace has one event per step line, with the whole stack or queue
-// after the step.
+// The trace has one event per step line, with the whole stack (of arcs) or
+// queue (of names) after the step.
 import { CHOSEN, REJECTED, noteKey, vertexKey } from './step_recorder.js';
 import { edgeWord, listLine, shownName } from './step_words.js';
 
@@ -59,10 +59,12 @@ export function deriveTraversal(run, recorder) {
         default:
           throw new Error(`the ${depthFirst ? 'depth' : 'breadth'}-first walk has no "${event.event}" step`);
       }
-      const contents = depthFirst ? event.stack.map(edgeWord) : event.queue.map(shownName);
-      recorder.step(listLine(`${what}; ${depthFirst ? 'stack' : 'queue'}:`, contents.length > 0 ? contents : ['empty']), {
+      // The whole stack or queue, as the event holds it, in words only when shown.
+      const container = depthFirst ? event.stack : event.queue;
+      const label = `${what}; ${depthFirst ? 'stack' : 'queue'}:`;
+      recorder.step(() => listLine(label, container.length > 0 ? container.map(depthFirst ? edgeWord : shownName) : ['empty']), {
         current,
-        panel: { walk, container: contents, visits: visits.length },
+        panel: { walk, container, visits: visits.length },
       });
     }
   }

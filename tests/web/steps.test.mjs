@@ -171,7 +171,7 @@ describe('the steps of the worked examples', () => {
       assert.deepEqual(marked(all[i], 'chosen'), ['ePQ', 'ePR', 'eQS', 'nP', 'nQ', 'nR', 'nS', 'nT']);
       assert.deepEqual(marked(all[i], 'rejected'), ['eRS', 'eSP', 'eTP']);
     }
-    assert.deepEqual(model.steps[1].panel, { walk: 'dfs', container: ['Q,S,1', 'P,R,1'], visits: 2 });
+    assert.deepEqual(model.steps[1].panel, { walk: 'dfs', container: [['Q', 'S', 1], ['P', 'R', 1]], visits: 2 });
     assert.deepEqual(model.steps[11].panel, { walk: 'bfs', container: ['Q', 'R'], visits: 3 });
   });
 });
