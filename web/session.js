@@ -53,7 +53,9 @@ export class SessionRunner {
     session.input = new Keyboard((kind) => {
       this.view.waiting();
       if (kind === 'key') {
-        this.showPictures(session);
+        // In a turn of its own, after the program's: reading a large trace
+        // takes a while, and the terminal shows the pause's prompt first.
+        setTimeout(() => this.showPictures(session));
       }
     });
     this.session = session;
@@ -109,9 +111,6 @@ export class SessionRunner {
   // steps, when the trace holds them, else the pictures that the manifest
   // lists.
   async showPictures(session) {
-    // In a turn of its own, after the program's: reading a large trace takes
-    // a while, and the terminal shows the pause's prompt first.
-    await new Promise((resolve) => setTimeout(resolve));
     if (this.session !== session || session.pictures === null) {
       return;
     }

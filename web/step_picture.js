@@ -25,7 +25,7 @@ export const LAID_OUT_MOST = 400;
 // deficiency tell apart, and the neutral grey of the pictures. Every mark
 // differs from the others in width or dash too, not in colour alone.
 export const MARKS = {
-  plain: { colour: '#767676', width: 1.5, dash: '6 4', meaning: 'not looked at yet' },
+  plain: { colour: '#767676', width: 1.5, dash: '6 4', meaning: 'the others' },
   current: { colour: '#D55E00', width: 6, dash: null, meaning: 'this step' },
   chosen: { colour: '#0072B2', width: 4, dash: null, meaning: 'in the result so far' },
   rejected: { colour: '#CC79A7', width: 5, dash: '0.5 9', meaning: 'passed over' },

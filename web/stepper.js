@@ -38,8 +38,8 @@ function element(tag, properties = {}, ...children) {
   return made;
 }
 
-function button(label, symbol, keys) {
-  return element('button', { type: 'button', 'aria-label': label, title: `${label} (${keys})`, 'aria-keyshortcuts': keys, text: symbol });
+function button(id, label, symbol, keys) {
+  return element('button', { type: 'button', id, 'aria-label': label, title: `${label} (${keys})`, 'aria-keyshortcuts': keys, text: symbol });
 }
 
 // A sample of a mark's line, for the legend.
@@ -83,11 +83,11 @@ export class Stepper {
 
   build() {
     this.buttons = {
-      first: button('First step', '|◀', 'Home'),
-      previous: button('Previous step', '◀', 'ArrowLeft'),
-      play: element('button', { type: 'button', className: 'play', title: 'Play the steps from here' }),
-      next: button('Next step', '▶', 'ArrowRight'),
-      last: button('Last step', '▶|', 'End'),
+      first: button('step-first', 'First step', '|◀', 'Home'),
+      previous: button('step-previous', 'Previous step', '◀', 'ArrowLeft'),
+      play: element('button', { type: 'button', id: 'step-play', title: 'Play the steps from here' }),
+      next: button('step-next', 'Next step', '▶', 'ArrowRight'),
+      last: button('step-last', 'Last step', '▶|', 'End'),
     };
     this.buttons.first.addEventListener('click', () => this.go(0));
     this.buttons.previous.addEventListener('click', () => this.go(this.index - 1));
@@ -97,7 +97,7 @@ export class Stepper {
     this.speedChoice = element(
       'select',
       { id: 'step-speed' },
-      ...SPEEDS.map((speed) => element('option', { value: String(speed), text: `${speed} ${speed === 1 ? 'step' : 'steps'} a second` })),
+      ...SPEEDS.map((speed) => element('option', { value: String(speed), text: `${speed} a second` })),
     );
     this.speedChoice.value = String(DEFAULT_SPEED);
     this.speedChoice.addEventListener('change', () => {
@@ -290,7 +290,11 @@ export class Stepper {
   showPlaying(playing) {
     const play = this.buttons.play;
     const keepFocus = document.activeElement === play;
-    play.textContent = playing ? '❚❚ Pause' : '▶ Play';
+    // The word is left out on a narrow screen (stepper.css); the name stays.
+    play.replaceChildren(
+      element('span', { 'aria-hidden': 'true', text: playing ? '❚❚' : '▶' }),
+      element('span', { className: 'play-word', text: playing ? ' Pause' : ' Play' }),
+    );
     play.setAttribute('aria-label', playing ? 'Pause' : 'Play');
     if (keepFocus) {
       play.focus();
