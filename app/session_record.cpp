@@ -227,9 +227,18 @@ KeyPress ReplayKeys::ReadKey(std::ostream& out) {
     return rest_.ReadKey(out);
 }
 
-bool ReplayKeys::Pause(std::ostream& out) {
-    if (input_.Replaying()) {
-        return KeySource::Pause(out);
+KeyPress ReplayKeys::ReadAnyKey(std::ostream& out) {
+    if (!input_.Replaying()) {
+        return rest_.ReadAnyKey(out);
     }
-    return rest_.Pause(out);
+    input_.TakeKey(); // the file's key for this wait, passed over unseen
+    return live_.ReadAnyKey(out);
+}
+
+bool ReplayKeys::Pause(std::ostream& out) {
+    if (!input_.Replaying()) {
+        return rest_.Pause(out);
+    }
+    input_.TakeKey(); // as in ReadAnyKey
+    return live_.Pause(out);
 }

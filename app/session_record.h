@@ -134,18 +134,25 @@ private:
     bool from_file_ = false; // the bytes handed out came from the file
 };
 
-/// Key presses from the replayed file while it lasts, then from `rest`. The
-/// file's keys are recorded through `recording` when it is not null.
+/// Key presses from the replayed file while it lasts, then from `rest`. A
+/// wait for any key (a pause, the farewell's wait) takes its key from `live`
+/// instead while the file lasts, and the key that the file holds for that
+/// wait is passed over unseen: a replay stops at every result until someone
+/// presses a key. The file's keys that are taken are recorded through
+/// `recording` when it is not null; `live` records its own.
 class ReplayKeys : public KeySource {
 public:
-    ReplayKeys(ReplayInput& input, KeySource& rest, RecordingInput* recording = nullptr)
-        : input_(input), rest_(rest), recording_(recording) {}
+    ReplayKeys(ReplayInput& input, KeySource& rest, KeySource& live,
+               RecordingInput* recording = nullptr)
+        : input_(input), rest_(rest), live_(live), recording_(recording) {}
     KeyPress ReadKey(std::ostream& out) override;
+    KeyPress ReadAnyKey(std::ostream& out) override;
     bool Pause(std::ostream& out) override;
 
 private:
     ReplayInput& input_;
     KeySource& rest_;
+    KeySource& live_;
     RecordingInput* recording_;
 };
 
