@@ -65,6 +65,10 @@ public:
     /// form of key_notation.h: a key press that did not come through this
     /// buffer. Every read skips the blanks before what it takes, and the
     /// form of a blank key is not blank, so the recording replays the same.
+    /// The blanks taken right after a key's line, up to the end of their
+    /// line, are left out: they are the rest of a line typed before the key
+    /// (the Enter after a start vertex), which the key's line has ended, and
+    /// a replay would show them as a line of their own.
     void RecordKey(int key);
 
 protected:
@@ -77,6 +81,7 @@ private:
     RecordFile& record_;
     char byte_ = 0;
     bool unrecorded_ = false; // byte_ has been handed out and not yet recorded
+    bool after_key_ = false;  // the last line recorded is a key's
 };
 
 /// Key presses from `keys`, each recorded through `input`. Pauses keep the

@@ -174,9 +174,9 @@ TEST(SessionReplay, PipedLiveKeysAreRecordedAndTheFilesPassedOverAreNot) {
         console.WaitForAnyKey();
         EXPECT_THROW(console.ReadKey(), EndOfInput);
     }
-    // The line end after the edges is recorded when it is taken: by the
-    // last key read, which finds the input ended.
-    EXPECT_EQ(recorded.str(), "2\nAB#\nA,B,1 #\n^M\n0\nz\n\n");
+    // The line end after the edges, taken only by the last key read, is not
+    // recorded again after the keys' lines.
+    EXPECT_EQ(recorded.str(), "2\nAB#\nA,B,1 #\n^M\n0\nz\n");
     EXPECT_EQ(errors.str(), "");
 }
 
