@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # CI for the browser page; runs on its own too, from any folder, as root. It
 # installs Debian's Emscripten, Chromium, Node.js and npm where they are
-# missing, runs the unit tests of the page's keyboard handling and of its
-# reading of the pictures' manifest, builds the page with the web preset (npm
+# missing, runs the unit tests of the page's keyboard handling, of its
+# reading of the pictures' manifest and of its session links, builds the page with the web preset (npm
 # ci included) and runs the browser tests in headless Chromium, printing how
 # long each part took. Any failure fails the run.
 set -euo pipefail
@@ -35,8 +35,9 @@ fi
 echo "em++ $(em++ --version | head -n 1 | sed 's/.* \([0-9][0-9.]*\) .*/\1/'), $(chromium --version), node $(node --version), npm $(npm --version)"
 phase_done "installing the tools"
 
-echo "== unit tests of the page's keyboard handling and manifest reading"
-node --test tests/web/terminal_input.test.mjs tests/web/picture_manifest.test.mjs
+echo "== unit tests of the page's keyboard handling, manifest reading and session links"
+node --test tests/web/terminal_input.test.mjs tests/web/picture_manifest.test.mjs \
+  tests/web/share_link.test.mjs
 phase_done "the unit tests"
 
 echo "== build the page (cmake --workflow --preset web)"
