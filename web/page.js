@@ -5,9 +5,13 @@
 //   program.js         loading the program and running its main;
 //   session.js         one run after another, and when pictures are looked for;
 //   picture_manifest.js  which files are the newest demonstration's;
-//   picture_pane.js    drawing them with Graphviz.
+//   picture_pane.js    drawing them with Graphviz;
+//   examples.js        the "Examples" list, replayed by the program;
+//   share_link.js      links that start the page replaying a session.
+import { ExampleList } from './examples.js';
 import { PicturePane } from './picture_pane.js';
 import { SessionRunner } from './session.js';
+import { copySessionLink, sessionOfHash } from './share_link.js';
 import { Switches } from './switches.js';
 import { TerminalView } from './terminal_view.js';
 
@@ -29,7 +33,44 @@ const runner = new SessionRunner({
   onEnded: () => restartButton.focus(),
 });
 
-restartButton.addEventListener('click', () => runner.start());
+// Lessons: an example, a link's session, or what the user types. Starting
+// anything but a link's session takes the link out of the address, so that
+// reloading the page does not replay it again.
+function forgetLink() {
+  if (window.location.hash !== '') {
+    window.history.replaceState(null, '', window.location.pathname + window.location.search);
+  }
+}
+const examples = new ExampleList(document.getElementById('examples'), {
+  start: (lesson) => {
+    forgetLink();
+    runner.start(lesson);
+  },
+  problem: (text) => setStatus(text),
+});
+function startFromAddress() {
+  const linked = sessionOfHash(window.location.hash);
+  examples.clear();
+  if (linked === null) {
+    runner.start();
+  } else if (linked.problem !== undefined) {
+    runner.start({ notice: `The link's session was not used: ${linked.problem}.` });
+  } else {
+    runner.start({ replay: linked.bytes, title: "the link's session" });
+  }
+}
+window.addEventListener('hashchange', () => {
+  if (sessionOfHash(window.location.hash) !== null) {
+    startFromAddress();
+  }
+});
+document.getElementById('copy-link').addEventListener('click', () => copySessionLink(runner.session, setStatus));
+
+restartButton.addEventListener('click', () => {
+  forgetLink();
+  examples.clear();
+  runner.start();
+});
 switches.onChange(() => {
   if (runner.session !== null && !runner.session.ended) {
     setStatus('Show steps takes effect when the program starts again.');
@@ -45,4 +86,4 @@ window.quorin = {
   start: () => runner.start(),
 };
 
-runner.start();
+startFromAddress();

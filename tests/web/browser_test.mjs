@@ -24,6 +24,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
+import { lessonTests } from './lessons_test.mjs';
 import { installTerminalProbe } from './terminal_probe.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
@@ -76,6 +77,15 @@ const TESTS = [
   { name: 'scc_arc_into_earlier_component_steps' },
   { name: 'keys as a person presses them', run: keysAsAPersonPressesThem },
   { name: "the pane shows the files that the program's manifest names last", run: paneShowsTheManifestsFiles },
+  // The Examples list, #replay= links and "Copy link" (lessons_test.mjs).
+  ...lessonTests({
+    root,
+    nextWait,
+    expectEnd,
+    get menu() {
+      return MENU;
+    },
+  }),
 ];
 
 // Where the step printers' lines start: the gutter.
@@ -523,7 +533,7 @@ async function runTest(page, test) {
   }
   await restart(page, { steps });
   const args = await page.evaluate(() => window.quorin.session.args);
-  const wantArgs = [...caseArgs, '--dot', PICTURE_DIR];
+  const wantArgs = [...caseArgs, '--dot', PICTURE_DIR, '--record', '/session/recorded.txt'];
   if (JSON.stringify(args) !== JSON.stringify(wantArgs)) {
     throw new Error(`the program was started with ${JSON.stringify(args)}, expected ${JSON.stringify(wantArgs)}`);
   }
