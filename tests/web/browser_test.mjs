@@ -27,6 +27,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
+import { lessonTests } from './lessons_test.mjs';
 import { installTerminalProbe } from './terminal_probe.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
@@ -86,6 +87,15 @@ const TESTS = [
   { name: 'the keyboard leaves the terminal and works every control', run: keyboardLeavesTheTerminal },
   { name: "a screen reader's view of the terminal", run: screenReaderView },
   { name: 'axe-core finds nothing serious at the start, during a demonstration and at a pause', run: axeCheck },
+  // The Examples list, #replay= links and "Copy link" (lessons_test.mjs).
+  ...lessonTests({
+    root,
+    nextWait,
+    expectEnd,
+    get menu() {
+      return MENU;
+    },
+  }),
 ];
 
 // Where the step printers' lines start: the gutter.
@@ -1096,7 +1106,7 @@ async function runTest(page, test) {
   await restart(page, { steps });
   const args = await page.evaluate(() => window.quorin.session.args);
   // Steps are asked for at each demonstration, not on the command line.
-  const wantArgs = ['--dot', PICTURE_DIR];
+  const wantArgs = ['--dot', PICTURE_DIR, '--record', '/session/recorded.txt'];
   if (JSON.stringify(args) !== JSON.stringify(wantArgs)) {
     throw new Error(`the program was started with ${JSON.stringify(args)}, expected ${JSON.stringify(wantArgs)}`);
   }
