@@ -174,6 +174,10 @@ async function restart(page, { steps }) {
   await page.waitForFunction(() => window.quorin.session.module !== null, { timeout: 15000 });
 }
 
+// The header's controls in the order of the page: Shift+Tab from the
+// terminal goes back through them, the last one first.
+const HEADER_CONTROLS = ['steps', 'restart', 'examples', 'copy-link'];
+
 // Where the page starts the program's pictures (--dot) and their manifest.
 const PICTURE_DIR = '/dot';
 const MANIFEST = `${PICTURE_DIR}/pictures.jsonl`;
@@ -927,13 +931,16 @@ async function stepsAtNextDemonstration(page) {
     if (pause === 1) {
       await page.click('#steps');
     } else if (pause === 2) {
+      // Back through the header's controls, the last one first.
+      const passed = [];
       await page.keyboard.down('Shift');
-      await page.keyboard.press('Tab');
-      await page.keyboard.press('Tab');
+      for (let i = 0; i < HEADER_CONTROLS.length; i++) {
+        await page.keyboard.press('Tab');
+        passed.push(await page.evaluate(() => document.activeElement.id));
+      }
       await page.keyboard.up('Shift');
-      const focused = await page.evaluate(() => document.activeElement.id);
-      if (focused !== 'steps') {
-        throw new Error(`Shift+Tab twice from the terminal reaches ${JSON.stringify(focused)}`);
+      if (JSON.stringify(passed) !== JSON.stringify([...HEADER_CONTROLS].reverse())) {
+        throw new Error(`Shift+Tab from the terminal reaches ${JSON.stringify(passed)}`);
       }
       await page.keyboard.press('Space');
     } else {
@@ -1005,7 +1012,7 @@ async function keyboardLeavesTheTerminal(page) {
   await page.click('#terminal');
   await page.keyboard.press('Escape');
   const on = await page.evaluate(() => document.activeElement.id);
-  if (back !== 'restart' || on !== 'picture-view') {
+  if (back !== HEADER_CONTROLS[HEADER_CONTROLS.length - 1] || on !== 'picture-view') {
     throw new Error(`from the terminal, Shift+Tab reaches ${JSON.stringify(back)} and Esc ${JSON.stringify(on)}`);
   }
   await page.click('#terminal');
