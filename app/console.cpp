@@ -80,7 +80,7 @@ bool ExtractWord(std::istream& in, std::string& word) {
 
 bool KeySource::Pause(std::ostream& out) {
     out << kPressAnyKey;
-    if (ReadKey(out).key < 0) {
+    if (ReadAnyKey(out).key < 0) {
         return false;
     }
     out << std::endl;
@@ -124,6 +124,12 @@ void Console::ClearScreen() {
 
 void Console::Pause() {
     if (!keys_.Pause(out_)) {
+        throw EndOfInput{};
+    }
+}
+
+void Console::WaitForAnyKey() {
+    if (keys_.ReadAnyKey(out_).key < 0) {
         throw EndOfInput{};
     }
 }

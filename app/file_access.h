@@ -18,15 +18,26 @@ namespace file_access {
 class File {
 public:
     File() = default;
-    ~File();
-    File(File&& other) noexcept;
-    File& operator=(File&& other) noexcept;
+    ~File() { Close(); }
+    File(File&& other) noexcept : handle_(other.handle_), owned_(other.owned_) {
+        other.handle_ = -1;
+    }
+    File& operator=(File&& other) noexcept {
+        if (this != &other) {
+            Close();
+            handle_ = other.handle_;
+            owned_ = other.owned_;
+            other.handle_ = -1;
+        }
+        return *this;
+    }
     File(const File&) = delete;
     File& operator=(const File&) = delete;
 
-    /// The process's standard input or output, left open by the destructor.
-    static File StandardInput();
-    static File StandardOutput();
+    /// The process's standard input or output (descriptors 0 and 1 on every
+    /// platform), left open by the destructor.
+    static File StandardInput() { return File(0, false); }
+    static File StandardOutput() { return File(1, false); }
 
     bool IsOpen() const { return handle_ >= 0; }
 

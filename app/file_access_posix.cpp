@@ -19,32 +19,6 @@ bool SameIdentity(const struct stat& a, const struct stat& b) {
 
 } // namespace
 
-File::~File() {
-    Close();
-}
-
-File::File(File&& other) noexcept : handle_(other.handle_), owned_(other.owned_) {
-    other.handle_ = -1;
-}
-
-File& File::operator=(File&& other) noexcept {
-    if (this != &other) {
-        Close();
-        handle_ = other.handle_;
-        owned_ = other.owned_;
-        other.handle_ = -1;
-    }
-    return *this;
-}
-
-File File::StandardInput() {
-    return File(STDIN_FILENO, false);
-}
-
-File File::StandardOutput() {
-    return File(STDOUT_FILENO, false);
-}
-
 long File::Read(char* bytes, std::size_t size) {
     for (;;) {
         const ssize_t n = read(handle_, bytes, size);

@@ -33,32 +33,6 @@ const unsigned kChunk = 1u << 30; // _read and _write take an unsigned count
 
 } // namespace
 
-File::~File() {
-    Close();
-}
-
-File::File(File&& other) noexcept : handle_(other.handle_), owned_(other.owned_) {
-    other.handle_ = -1;
-}
-
-File& File::operator=(File&& other) noexcept {
-    if (this != &other) {
-        Close();
-        handle_ = other.handle_;
-        owned_ = other.owned_;
-        other.handle_ = -1;
-    }
-    return *this;
-}
-
-File File::StandardInput() {
-    return File(0, false);
-}
-
-File File::StandardOutput() {
-    return File(1, false);
-}
-
 long File::Read(char* bytes, std::size_t size) {
     return _read(handle_, bytes, static_cast<unsigned>(size < kChunk ? size : kChunk));
 }

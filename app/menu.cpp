@@ -32,7 +32,7 @@ void ShowFarewell(Console& console) {
     out << "Welcome to my blog:" << std::endl;
     out << "    " << kBlog << std::endl;
     try {
-        console.ReadKey();
+        console.WaitForAnyKey();
     } catch (const EndOfInput&) {
         // The program ends here either way.
     }
@@ -51,6 +51,8 @@ void RunMenuLoop(Console& console, const ScreenSettings& settings) {
         out << shown << std::endl;
         if (static_cast<unsigned char>(key - '0') > 4) {
             out << "Please Input a valid Answer" << std::endl;
+            // Part of answering the menu rather than a stop after a result:
+            // a replay takes this key from its file, as it took the refused one.
             console.ReadKey();
             continue;
         }

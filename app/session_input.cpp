@@ -28,7 +28,20 @@ SessionInput::SessionInput(std::streambuf& lines, KeySource* terminal, std::stre
         keys_ = &*piped_keys_;
     }
     if (replay_) {
-        replay_keys_.emplace(*replay_, *keys_, recording_ ? &*recording_ : nullptr);
+        // A wait for any key takes a live key: the terminal's, or the next
+        // one piped in, read from the lines directly while the file lasts.
+        KeySource* live = keys_;
+        if (terminal == nullptr) {
+            live_in_.emplace(&lines);
+            live_in_->exceptions(std::ios::badbit);
+            live_piped_keys_.emplace(*live_in_);
+            live = &*live_piped_keys_;
+            if (recording_) {
+                live_recorded_keys_.emplace(*live, *recording_);
+                live = &*live_recorded_keys_;
+            }
+        }
+        replay_keys_.emplace(*replay_, *keys_, *live, recording_ ? &*recording_ : nullptr);
         keys_ = &*replay_keys_;
     }
 }

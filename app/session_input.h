@@ -17,8 +17,9 @@ public:
     /// Lines come from `lines`; keys from `terminal`, or, when it is null,
     /// from the lines under the rules for piped input. With `replay`, its
     /// lines and keys come first, each line shown on `echo` as it is handed
-    /// out; with `record`, everything taken is recorded there. Every pointer
-    /// and reference must outlive the object.
+    /// out, except the keys of the waits for any key, which come from
+    /// `terminal` or `lines` at once; with `record`, everything taken is
+    /// recorded there. Every pointer and reference must outlive the object.
     SessionInput(std::streambuf& lines, KeySource* terminal, std::streambuf* replay,
                  RecordFile* record, std::ostream& echo);
     SessionInput(const SessionInput&) = delete;
@@ -38,6 +39,11 @@ private:
     std::istream in_;
     std::optional<StreamKeys> piped_keys_;
     std::optional<RecordingKeys> recorded_keys_;
+    // The live keys of a replay's waits for any key when input is piped:
+    // read from `lines` directly, past the replayed file.
+    std::optional<std::istream> live_in_;
+    std::optional<StreamKeys> live_piped_keys_;
+    std::optional<RecordingKeys> live_recorded_keys_;
     std::optional<ReplayKeys> replay_keys_;
     KeySource* keys_ = nullptr;
 };

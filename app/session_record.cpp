@@ -45,8 +45,13 @@ void RecordFile::Fail() {
 
 void RecordingInput::RecordTaken() {
     if (unrecorded_ && gptr() == egptr()) {
-        record_.Write(&byte_, 1);
         unrecorded_ = false;
+        if (after_key_ && IsBlank(static_cast<unsigned char>(byte_))) {
+            after_key_ = byte_ != '\n';
+            return;
+        }
+        after_key_ = false;
+        record_.Write(&byte_, 1);
     }
 }
 
@@ -61,6 +66,7 @@ void RecordingInput::RecordKey(int key) {
     line += RecordedKey(key);
     line += '\n';
     record_.Write(line.data(), line.size());
+    after_key_ = true;
 }
 
 RecordingInput::int_type RecordingInput::underflow() {
@@ -227,9 +233,18 @@ KeyPress ReplayKeys::ReadKey(std::ostream& out) {
     return rest_.ReadKey(out);
 }
 
-bool ReplayKeys::Pause(std::ostream& out) {
-    if (input_.Replaying()) {
-        return KeySource::Pause(out);
+KeyPress ReplayKeys::ReadAnyKey(std::ostream& out) {
+    if (!input_.Replaying()) {
+        return rest_.ReadAnyKey(out);
     }
-    return rest_.Pause(out);
+    input_.TakeKey(); // the file's key for this wait, passed over unseen
+    return live_.ReadAnyKey(out);
+}
+
+bool ReplayKeys::Pause(std::ostream& out) {
+    if (!input_.Replaying()) {
+        return rest_.Pause(out);
+    }
+    input_.TakeKey(); // as in ReadAnyKey
+    return live_.Pause(out);
 }

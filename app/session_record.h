@@ -65,6 +65,10 @@ public:
     /// form of key_notation.h: a key press that did not come through this
     /// buffer. Every read skips the blanks before what it takes, and the
     /// form of a blank key is not blank, so the recording replays the same.
+    /// The blanks taken right after a key's line, up to the end of their
+    /// line, are left out: they are the rest of a line typed before the key
+    /// (the Enter after a start vertex), which the key's line has ended, and
+    /// a replay would show them as a line of their own.
     void RecordKey(int key);
 
 protected:
@@ -77,6 +81,7 @@ private:
     RecordFile& record_;
     char byte_ = 0;
     bool unrecorded_ = false; // byte_ has been handed out and not yet recorded
+    bool after_key_ = false;  // the last line recorded is a key's
 };
 
 /// Key presses from `keys`, each recorded through `input`. Pauses keep the
@@ -134,18 +139,25 @@ private:
     bool from_file_ = false; // the bytes handed out came from the file
 };
 
-/// Key presses from the replayed file while it lasts, then from `rest`. The
-/// file's keys are recorded through `recording` when it is not null.
+/// Key presses from the replayed file while it lasts, then from `rest`. A
+/// wait for any key (a pause, the farewell's wait) takes its key from `live`
+/// instead while the file lasts, and the key that the file holds for that
+/// wait is passed over unseen: a replay stops at every result until someone
+/// presses a key. The file's keys that are taken are recorded through
+/// `recording` when it is not null; `live` records its own.
 class ReplayKeys : public KeySource {
 public:
-    ReplayKeys(ReplayInput& input, KeySource& rest, RecordingInput* recording = nullptr)
-        : input_(input), rest_(rest), recording_(recording) {}
+    ReplayKeys(ReplayInput& input, KeySource& rest, KeySource& live,
+               RecordingInput* recording = nullptr)
+        : input_(input), rest_(rest), live_(live), recording_(recording) {}
     KeyPress ReadKey(std::ostream& out) override;
+    KeyPress ReadAnyKey(std::ostream& out) override;
     bool Pause(std::ostream& out) override;
 
 private:
     ReplayInput& input_;
     KeySource& rest_;
+    KeySource& live_;
     RecordingInput* recording_;
 };
 

@@ -3,18 +3,23 @@
 //                      that leave it;
 //   terminal_log.js    its lines for screen readers;
 //   keyboard.js        the program's key and line reads (terminal_input.js);
-//   switches.js        the switches, and the program's questions about them;
+//   switches.js        the switches, the program's questions about them and
+//                      its command line;
 //   program.js         loading the program and running its main;
 //   session.js         one run after another, and when pictures are looked for;
 //   picture_manifest.js  which files are the newest demonstration's;
 //   picture_pane.js    drawing them with Graphviz (picture_worker.js);
 //   picture_viewer.js  zoom, pan and files of whatever pictures are shown;
+//   examples.js        the "Examples" list, replayed by the program;
+//   share_link.js      links that start the page replaying a session;
 //   trace.js           reading the program's trace of the steps;
 //   stepper.js         the newest demonstration step by step in the pane
 //                      (steps*.js, step_picture.js, step_panel.js).
+import { ExampleList } from './examples.js';
 import { PicturePane } from './picture_pane.js';
 import { PictureViewer } from './picture_viewer.js';
 import { SessionRunner } from './session.js';
+import { copySessionLink, sessionOfHash } from './share_link.js';
 import { Stepper } from './stepper.js';
 import { Switches } from './switches.js';
 import { TerminalView } from './terminal_view.js';
@@ -68,7 +73,44 @@ const runner = new SessionRunner({
   onEnded: () => restartButton.focus(),
 });
 
-restartButton.addEventListener('click', () => runner.start());
+// Lessons: an example, a link's session, or what the user types. Starting
+// anything but a link's session takes the link out of the address, so that
+// reloading the page does not replay it again.
+function forgetLink() {
+  if (window.location.hash !== '') {
+    window.history.replaceState(null, '', window.location.pathname + window.location.search);
+  }
+}
+const examples = new ExampleList(byId('examples'), {
+  start: (lesson) => {
+    forgetLink();
+    runner.start(lesson);
+  },
+  problem: (text) => setStatus(text),
+});
+function startFromAddress() {
+  const linked = sessionOfHash(window.location.hash);
+  examples.clear();
+  if (linked === null) {
+    runner.start();
+  } else if (linked.problem !== undefined) {
+    runner.start({ notice: `The link's session was not used: ${linked.problem}.` });
+  } else {
+    runner.start({ replay: linked.bytes, title: "the link's session" });
+  }
+}
+window.addEventListener('hashchange', () => {
+  if (sessionOfHash(window.location.hash) !== null) {
+    startFromAddress();
+  }
+});
+byId('copy-link').addEventListener('click', () => copySessionLink(runner.session, setStatus));
+
+restartButton.addEventListener('click', () => {
+  forgetLink();
+  examples.clear();
+  runner.start();
+});
 // The program asks for the switch at the start of each demonstration; the
 // keyboard goes back to the terminal, so that the next key reaches it.
 switches.onChange(() => {
@@ -90,4 +132,4 @@ window.quorin = {
   start: () => runner.start(),
 };
 
-runner.start();
+startFromAddress();

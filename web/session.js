@@ -16,7 +16,7 @@
 import { Keyboard } from './keyboard.js';
 import { PictureManifest } from './picture_manifest.js';
 import { loadProgram, runMain } from './program.js';
-import { PICTURE_DIR, TRACE_FILE } from './switches.js';
+import { PICTURE_DIR, REPLAY_FILE, SESSION_DIR, TRACE_FILE } from './switches.js';
 import { TraceFile } from './trace.js';
 
 /** One run of the program: what the page, and its tests, know of it. */
@@ -46,10 +46,15 @@ export class SessionRunner {
     view.onKeys((data) => this.session?.input.type(data));
   }
 
-  /** Starts the program afresh; resolves once this run has ended or was replaced. */
-  async start() {
+  /**
+   * Starts the program afresh; resolves once this run has ended or was
+   * replaced. With `replay`, the bytes of a session file, the program
+   * replays them (`title` says what they are); `notice` is said in the
+   * status line while it runs.
+   */
+  async start({ replay = null, title = '', notice = '' } = {}) {
     this.session?.input.close();
-    const session = new Session(this.switches.programArguments());
+    const session = new Session(this.switches.programArguments({ replay: replay !== null }));
     session.input = new Keyboard((kind) => {
       this.view.waiting();
       if (kind === 'key') {
@@ -74,14 +79,20 @@ export class SessionRunner {
         console: session.input.programConsole,
         switches: this.switches,
         output,
-        folders: [PICTURE_DIR],
+        folders: [PICTURE_DIR, SESSION_DIR],
       });
       if (this.session !== session) {
         return;
       }
       session.pictures = new PictureManifest(session.module.FS, PICTURE_DIR);
       session.trace = new TraceFile(session.module.FS, TRACE_FILE);
-      this.setStatus('Running');
+      // A replay: the program reads the session from its own file system.
+      let running = 'Running';
+      if (replay !== null) {
+        session.module.FS.writeFile(REPLAY_FILE, replay);
+        running += `, replaying ${title}: a key goes on at each pause`;
+      }
+      this.setStatus(notice ? `${running}. ${notice}` : running);
       this.view.focus();
       status = await runMain(session.module, session.args);
     } catch (error) {

@@ -1,5 +1,5 @@
-// The page's switches and how the program learns of them: the one place that
-// says so.
+// The page's switches, how the program learns of them, and the program's
+// command line: the one place that says so.
 //
 // "Show steps" is not on the command line: the program asks the page at the
 // start of each demonstration (showSteps, through the module's
@@ -15,9 +15,21 @@ export const PICTURE_DIR = '/dot';
 // "Show steps" is on or off.
 export const TRACE_FILE = '/trace.jsonl';
 
-/** The program's arguments: the same for every run. */
-export function programArguments() {
-  return ['--dot', PICTURE_DIR, '--trace', TRACE_FILE];
+// The folder of the program's file system for the session's own files: the
+// one it replays (--replay), written there by the page, and the recording of
+// everything it takes (--record), from which "Copy link" makes its link.
+export const SESSION_DIR = '/session';
+export const REPLAY_FILE = `${SESSION_DIR}/replayed.txt`;
+export const RECORD_FILE = `${SESSION_DIR}/recorded.txt`;
+
+/** The program's arguments; `replay` when the program is to replay REPLAY_FILE. */
+export function programArguments({ replay = false } = {}) {
+  const args = ['--dot', PICTURE_DIR, '--trace', TRACE_FILE];
+  if (replay) {
+    args.push('--replay', REPLAY_FILE);
+  }
+  args.push('--record', RECORD_FILE);
+  return args;
 }
 
 export class Switches {
@@ -26,9 +38,9 @@ export class Switches {
     this.steps = steps;
   }
 
-  /** The program's arguments. */
-  programArguments() {
-    return programArguments();
+  /** The program's arguments for a run; `replay` as for programArguments. */
+  programArguments({ replay = false } = {}) {
+    return programArguments({ replay });
   }
 
   /** What the program asks at the start of each demonstration. */

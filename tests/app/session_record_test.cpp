@@ -1,6 +1,7 @@
 #include "app/session_record.h"
 
 #include "app/console.h"
+#include "app/session_input.h"
 #include "tests/support/scripted_keys.h"
 
 #include <gtest/gtest.h>
@@ -67,7 +68,8 @@ TEST(SessionReplay, ShowsTheFileAsTypedThenGoesOnWithTheRest) {
     ReplayInput input(*file.rdbuf(), *rest.rdbuf(), out);
     std::istream in(&input);
     StreamKeys rest_keys(in);
-    ReplayKeys keys(input, rest_keys);
+    ScriptedKeys live("");
+    ReplayKeys keys(input, rest_keys, live);
     Console console(in, out, keys);
 
     out << "Menu:";
@@ -90,6 +92,92 @@ TEST(SessionReplay, ShowsTheFileAsTypedThenGoesOnWithTheRest) {
     EXPECT_THROW(console.ReadKey(), EndOfInput);
     // Only the file's lines are shown; the rest is shown by the terminal.
     EXPECT_EQ(out.str(), "Menu:V:ABD#\nE:A,B,3 #\nS:B\nMenu:");
+}
+
+// A replay stops at every result: the key of a pause or of the farewell's
+// wait comes from the live keys while the file lasts, and the file's own key
+// for that wait is passed over unseen. The key after a refused menu key is
+// part of answering the menu and comes from the file, as every other key.
+TEST(SessionReplay, WaitsForAnyKeyTakeLiveKeysAndPassOverTheFilesOwn) {
+    std::istringstream file("2\nAB#\n#\n^M\nx\nk\n0\n^ \n");
+    std::istringstream rest("q");
+    std::ostringstream out;
+    ReplayInput input(*file.rdbuf(), *rest.rdbuf(), out);
+    std::istream in(&input);
+    StreamKeys rest_keys(in);
+    ScriptedKeys live("LF");
+    ReplayKeys keys(input, rest_keys, live);
+    Console console(in, out, keys);
+
+    EXPECT_EQ(console.ReadKey(), '2');
+    std::string taken;
+    for (int i = 0; i < 3; ++i) {
+        taken += console.ReadCharacter();
+    }
+    taken += console.ReadWord();
+    EXPECT_EQ(taken, "AB##");
+    out << "|";
+    console.Pause();
+    EXPECT_EQ(console.ReadKey(), 'x');
+    EXPECT_EQ(console.ReadKey(), 'k');
+    EXPECT_EQ(console.ReadKey(), '0');
+    console.WaitForAnyKey();
+    // The file has ended: the waits go on with the rest, as every key does.
+    EXPECT_FALSE(input.Replaying());
+    EXPECT_EQ(live.ReadKey(out).key, -1);
+    console.WaitForAnyKey();
+    EXPECT_THROW(console.Pause(), EndOfInput);
+    EXPECT_EQ(out.str(), std::string("AB#\n#\n|") + kPressAnyKey + "\n" + kPressAnyKey);
+}
+
+TEST(SessionReplay, LiveKeysEndingAtAPauseEndTheInput) {
+    std::istringstream file("2\n#\nk\n0\nk\n");
+    std::istringstream rest("0 k");
+    std::ostringstream out;
+    ReplayInput input(*file.rdbuf(), *rest.rdbuf(), out);
+    std::istream in(&input);
+    StreamKeys rest_keys(in);
+    ScriptedKeys live("");
+    ReplayKeys keys(input, rest_keys, live);
+    Console console(in, out, keys);
+
+    EXPECT_EQ(console.ReadKey(), '2');
+    EXPECT_EQ(console.ReadCharacter(), '#');
+    EXPECT_THROW(console.Pause(), EndOfInput);
+    EXPECT_THROW(console.WaitForAnyKey(), EndOfInput);
+    EXPECT_EQ(out.str(), std::string("#\n") + kPressAnyKey);
+}
+
+// Piped input: the live key of a wait is the next key piped in, taken past
+// the file; a recording holds the whole session with the live keys, not the
+// file's keys passed over.
+TEST(SessionReplay, PipedLiveKeysAreRecordedAndTheFilesPassedOverAreNot) {
+    std::istringstream file("2\nAB#\nA,B,1 #\nk\n0\nk\n");
+    std::istringstream piped("^M\nz");
+    std::ostringstream recorded;
+    std::ostringstream errors;
+    RecordFile record(*recorded.rdbuf(), "session.txt", errors);
+    std::ostringstream out;
+    {
+        SessionInput session(*piped.rdbuf(), nullptr, file.rdbuf(), &record, out);
+        Console console(session.Lines(), out, session.Keys());
+        EXPECT_EQ(console.ReadKey(), '2');
+        std::string taken;
+        for (int i = 0; i < 3; ++i) {
+            taken += console.ReadCharacter();
+        }
+        taken += console.ReadWord();
+        taken += console.ReadWord();
+        EXPECT_EQ(taken, "AB#A,B,1#");
+        console.Pause();
+        EXPECT_EQ(console.ReadKey(), '0');
+        console.WaitForAnyKey();
+        EXPECT_THROW(console.ReadKey(), EndOfInput);
+    }
+    // The line end after the edges, taken only by the last key read, is not
+    // recorded again after the keys' lines.
+    EXPECT_EQ(recorded.str(), "2\nAB#\nA,B,1 #\n^M\n0\nz\n");
+    EXPECT_EQ(errors.str(), "");
 }
 
 TEST(SessionRecord, WritesEveryControlKeyInCaretNotationAndSpaceAsCaretSpace) {
@@ -130,7 +218,8 @@ TEST(SessionReplay, KeyReadsTakeTheRecordedForms) {
     ReplayInput input(*file.rdbuf(), *rest.rdbuf(), out);
     std::istream in(&input);
     StreamKeys rest_keys(in);
-    ReplayKeys keys(input, rest_keys);
+    ScriptedKeys live("");
+    ReplayKeys keys(input, rest_keys, live);
     for (int key : kTakenKeys) {
         EXPECT_EQ(keys.ReadKey(out).key, key);
     }
@@ -145,7 +234,8 @@ TEST(SessionReplay, ShowsControlBytesAsTheTerminalsEchoDoes) {
     ReplayInput input(*file.rdbuf(), *rest.rdbuf(), out);
     std::istream in(&input);
     StreamKeys rest_keys(in);
-    ReplayKeys keys(input, rest_keys);
+    ScriptedKeys live("");
+    ReplayKeys keys(input, rest_keys, live);
     Console console(in, out, keys);
     std::string word;
     console.ReadWord(word);

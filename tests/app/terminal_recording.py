@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """A session recorded with --record in a terminal replays to the same session,
-piped in with < and through --replay, also when its key waits were answered
-with keys that piped input skips (Enter, Space, Tab, Ctrl-J, Ctrl-K, Ctrl-L):
-the recording writes those in caret notation. And a recording stays complete
-up to the moment a signal ends the program.
+piped in with < and through --replay (with a key piped in for each pause and
+the farewell), also when its key waits were answered with keys that piped
+input skips (Enter, Space, Tab, Ctrl-J, Ctrl-K, Ctrl-L): the recording writes
+those in caret notation. Replayed in a terminal, it stops at each pause and
+at the farewell until a key is pressed on the keyboard. And a recording stays
+complete up to the moment a signal ends the program.
 
 Usage: terminal_recording.py PROGRAM
 """
@@ -46,10 +48,11 @@ TYPED = [
 
 # The recording of that session: every key on a line of its own, the blank
 # ones in caret notation, the lines as typed. The line end after the first
-# start vertex is taken (and recorded) only by the next demonstration's
-# first read, after its menu key.
+# start vertex is taken only by the next demonstration's first read, after
+# its menu key, whose line has ended the line already: it is left out, so
+# that a replay shows no empty line there.
 RECORDED = (b"^I\n^ \n^K\n^L\n^J\n^M\n3\nAB#\nA,B,2\n#\nA\n^M\n"
-            b"3\n\nAB#\nA,B,2\n#\nA\n^ \n0\n^M\n")
+            b"3\nAB#\nA,B,2\n#\nA\n^ \n0\n^M\n")
 
 
 def wait_for(master, text, seen, timeout=10):
@@ -102,6 +105,49 @@ def replays_the_session(program, name, args, stdin):
     return "%s: %s" % (name, "; ".join(problems)) if problems else None
 
 
+def replay_waits_for_the_keyboard(program, recording):
+    """--replay in a terminal: the refused menu keys and the wait after each
+    come from the file, the pauses and the farewell's wait from the keyboard
+    (an arrow key is one press). None or the failure."""
+    pid, master, slave, _ = spawn_on_pty(program, ["--replay", recording])
+    try:
+        seen = [b""]
+        for number, typed in ((1, b"q"), (2, b"\x1b[B")):
+            if not wait_for(master, b"to continue . . . ", seen):
+                return "no pause %d; the screen ends %r" % (number, seen[0][-200:])
+            shown = seen[0]
+            refusals = shown.count(b"Please Input a valid Answer")
+            if shown.count(b"AToB costs2") != 1 or refusals != (3 if number == 1 else 0):
+                return "at pause %d the screen shows %r" % (number, shown[-400:])
+            # Nothing goes on until a key is pressed.
+            seen[0] = read_exactly(master, 1 << 16, timeout=0.3)
+            if seen[0]:
+                return "the program went on at pause %d: %r" % (number, seen[0])
+            os.write(master, typed)
+        farewell = b"    https://brenlo.example.org/blog\r\n"
+        if not wait_for(master, farewell, seen):
+            return "no farewell; the screen ends %r" % seen[0][-200:]
+        if not seen[0].endswith(farewell) or read_exactly(master, 1 << 16, timeout=0.3):
+            return "the program did not wait at the farewell: %r" % seen[0][-200:]
+        os.write(master, b" ")
+        deadline = time.monotonic() + 10
+        while time.monotonic() < deadline:
+            done, status = os.waitpid(pid, os.WNOHANG)
+            if done:
+                break
+            read_exactly(master, 1 << 16, timeout=0.05)
+        else:
+            os.kill(pid, signal.SIGKILL)
+            os.waitpid(pid, 0)
+            return "the replay did not end after the farewell's key"
+        if not (os.WIFEXITED(status) and os.WEXITSTATUS(status) == 0):
+            return "the replay ended with %r" % status
+        return None
+    finally:
+        os.close(master)
+        os.close(slave)
+
+
 def complete_when_interrupted(program, recording):
     """Ctrl-C while a line is awaited: the recording holds all taken."""
     name = "Ctrl-C at a line read"
@@ -146,12 +192,15 @@ def main():
             checked += 1
             if recorded != RECORDED:
                 failures.append("the recording holds %r, expected %r" % (recorded, RECORDED))
-            checked += 2
+            checked += 3
             for failure in (replays_the_session(program, "piped in with <", [], recorded),
                             replays_the_session(program, "replayed with --replay",
-                                                ["--replay", recording], b"")):
+                                                ["--replay", recording], b"x y z")):
                 if failure:
                     failures.append(failure)
+            failure = replay_waits_for_the_keyboard(program, recording)
+            if failure:
+                failures.append("replayed in a terminal: " + failure)
         checked += 1
         failure = complete_when_interrupted(program, os.path.join(work, "interrupted.txt"))
         if failure:

@@ -4,8 +4,8 @@ under the options byte that program_fuzzer.cpp reads first, once without
 options, once with --steps and --dot, once with --record, and once replayed
 whole with --replay (the two length bytes before it) and nothing piped.
 
-Usage: seeds.py CASES_DIR OUT_DIR
 """
+import argparse
 import pathlib
 import sys
 
@@ -21,10 +21,13 @@ def seeds(session):
 
 
 def main():
-    if len(sys.argv) != 3:
-        print(__doc__, file=sys.stderr)
-        return 2
-    cases, out = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("cases", metavar="CASES_DIR", type=pathlib.Path,
+                        help="the end-to-end cases (NAME.in)")
+    parser.add_argument("out", metavar="OUT_DIR", type=pathlib.Path,
+                        help="the folder the seeds are written to")
+    args = parser.parse_args()
+    cases, out = args.cases, args.out
     out.mkdir(parents=True, exist_ok=True)
     count = 0
     for case in sorted(cases.glob("*.in")):

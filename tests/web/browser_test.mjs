@@ -30,6 +30,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
+import { lessonTests } from './lessons_test.mjs';
 import {
   TRACE_FILE,
   WORKED_EXAMPLES,
@@ -109,6 +110,15 @@ const TESTS = [
   { name: 'the keyboard leaves the terminal and works every control', run: keyboardLeavesTheTerminal },
   { name: "a screen reader's view of the terminal", run: screenReaderView },
   { name: 'axe-core finds nothing serious at the start, during a demonstration and at a pause', run: axeCheck },
+  // The Examples list, #replay= links and "Copy link" (lessons_test.mjs).
+  ...lessonTests({
+    root,
+    nextWait,
+    expectEnd,
+    get menu() {
+      return MENU;
+    },
+  }),
   { name: 'the stepper through the Kruskal worked example, with "Show steps" off', run: (page) => stepThroughWorkedExample(page, 'kruskal_worked_example', false) },
   { name: 'the stepper through the Kruskal worked example, with "Show steps" on', run: (page) => stepThroughWorkedExample(page, 'kruskal_worked_example', true) },
   { name: 'the stepper through the Dijkstra worked example; its marks; play', run: (page) => stepThroughWorkedExample(page, 'dijkstra_worked_example', false, dijkstraAtPause) },
@@ -192,6 +202,10 @@ async function restart(page, { steps }) {
   await page.click('#restart');
   await page.waitForFunction(() => window.quorin.session.module !== null, { timeout: 15000 });
 }
+
+// The header's controls in the order of the page: Shift+Tab from the
+// terminal goes back through them, the last one first.
+const HEADER_CONTROLS = ['steps', 'restart', 'examples', 'copy-link'];
 
 // Where the page starts the program's pictures (--dot) and their manifest.
 const PICTURE_DIR = '/dot';
@@ -1012,13 +1026,16 @@ async function stepsAtNextDemonstration(page) {
     if (pause === 1) {
       await page.click('#steps');
     } else if (pause === 2) {
+      // Back through the header's controls, the last one first.
+      const passed = [];
       await page.keyboard.down('Shift');
-      await page.keyboard.press('Tab');
-      await page.keyboard.press('Tab');
+      for (let i = 0; i < HEADER_CONTROLS.length; i++) {
+        await page.keyboard.press('Tab');
+        passed.push(await page.evaluate(() => document.activeElement.id));
+      }
       await page.keyboard.up('Shift');
-      const focused = await page.evaluate(() => document.activeElement.id);
-      if (focused !== 'steps') {
-        throw new Error(`Shift+Tab twice from the terminal reaches ${JSON.stringify(focused)}`);
+      if (JSON.stringify(passed) !== JSON.stringify([...HEADER_CONTROLS].reverse())) {
+        throw new Error(`Shift+Tab from the terminal reaches ${JSON.stringify(passed)}`);
       }
       await page.keyboard.press('Space');
     } else {
@@ -1105,7 +1122,7 @@ async function keyboardLeavesTheTerminal(page) {
   await page.click('#terminal');
   await page.keyboard.press('Escape');
   const on = await page.evaluate(() => document.activeElement.id);
-  if (back !== 'restart' || on !== 'picture-view') {
+  if (back !== HEADER_CONTROLS[HEADER_CONTROLS.length - 1] || on !== 'picture-view') {
     throw new Error(`from the terminal, Shift+Tab reaches ${JSON.stringify(back)} and Esc ${JSON.stringify(on)}`);
   }
   await page.click('#terminal');
@@ -1239,7 +1256,7 @@ async function runTest(page, test) {
   const args = await page.evaluate(() => window.quorin.session.args);
   // Steps are asked for at each demonstration, not on the command line; the
   // trace is written whether they are shown or not.
-  const wantArgs = ['--dot', PICTURE_DIR, '--trace', TRACE_FILE];
+  const wantArgs = ['--dot', PICTURE_DIR, '--trace', TRACE_FILE, '--record', '/session/recorded.txt'];
   if (JSON.stringify(args) !== JSON.stringify(wantArgs)) {
     throw new Error(`the program was started with ${JSON.stringify(args)}, expected ${JSON.stringify(wantArgs)}`);
   }
