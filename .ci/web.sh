@@ -39,7 +39,8 @@ phase_done "installing the tools"
 
 echo "== unit tests of the page's keyboard handling, manifest and trace reading, steps, picture zoom, links"
 node --test tests/web/terminal_input.test.mjs tests/web/picture_manifest.test.mjs tests/web/trace.test.mjs \
-  tests/web/steps.test.mjs tests/web/picture_viewer.test.mjs tests/web/share_link.test.mjs
+  tests/web/steps.test.mjs tests/web/step_picture.test.mjs tests/web/picture_viewer.test.mjs \
+  tests/web/share_link.test.mjs
 phase_done "the unit tests"
 
 echo "== build the page (cmake --workflow --preset web)"

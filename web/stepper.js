@@ -288,6 +288,9 @@ export class Stepper {
   }
 
   showPlaying(playing) {
+    // A screen reader hears each step's line when it is stepped to, not the
+    // flood of lines while the steps play.
+    this.caption.setAttribute('aria-live', playing ? 'off' : 'polite');
     const play = this.buttons.play;
     const keepFocus = document.activeElement === play;
     // The word is left out on a narrow screen (stepper.css); the name stays.

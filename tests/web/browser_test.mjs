@@ -124,6 +124,7 @@ const TESTS = [
   { name: 'the stepper through the Dijkstra worked example; its marks; play', run: (page) => stepThroughWorkedExample(page, 'dijkstra_worked_example', false, dijkstraAtPause) },
   { name: 'the stepper through the traversal worked example from P', run: (page) => stepThroughWorkedExample(page, 'traversal_worked_example_from_P', false) },
   { name: 'the stepper through the components worked example', run: (page) => stepThroughWorkedExample(page, 'scc_three_components', false) },
+  { name: 'the stepper lays a middle-sized graph out with straight edges', run: middleSizedGraph },
   { name: 'the stepper opens with every step on the largest graphs pasted into the terminal', run: largestGraphsPasted },
 ];
 
@@ -1226,6 +1227,33 @@ async function dijkstraAtPause(page) {
   await goToStep(page, 8);
   await savePaneScreenshot(page, path.join(options.out, 'stepper.png'));
   await playToTheEnd(page);
+}
+
+// A graph between the small ones and the largest: 25 vertices and 120
+// edges, more than Graphviz routes quickly, fewer than need a circle. The
+// stepper lays it out with neato and straight edges, and opens at its last
+// step with the trace's marks (checkPane, at the pause).
+async function middleSizedGraph(page) {
+  const names = 'ABCDEFGHIJKLMNOPQRSTUVWXY';
+  const edges = [];
+  for (let step = 1; edges.length < 120; step++) {
+    for (let i = 0; i < names.length && edges.length < 120; i++) {
+      edges.push(`${names[i]},${names[(i + step) % names.length]},${1 + ((i * step) % 9)}`);
+    }
+  }
+  let shown = null;
+  await runSession(page, ['2', `${names}#`, `${edges.join(' ')} #`, 'k 0 k'].join('\n'), async (_, pause) => {
+    if (pause === 1) {
+      shown = await page.$eval('#picture-content svg.step-picture', (svg) => ({
+        layout: svg.dataset.layout,
+        nodes: svg.querySelectorAll('g.node').length,
+        edges: svg.querySelectorAll('g.edge').length,
+      }));
+    }
+  });
+  if (JSON.stringify(shown) !== JSON.stringify({ layout: 'laid-out', nodes: 25, edges: 120 })) {
+    throw new Error(`the stepper shows ${JSON.stringify(shown)}`);
+  }
 }
 
 // The largest graphs pasted into the terminal (largestGraphs); what it took
