@@ -505,14 +505,42 @@ export async function goToStep(page, index) {
   await page.waitForFunction((i) => window.quorin.stepper.index === i, { timeout: 5000 }, index);
 }
 
-// Every name that a terminal can paste as text and the vertex dialog takes:
-// the printable characters but '#', which ends the list. (The dialog takes
-// control characters and bytes beyond ASCII too, but a terminal does not
-// paste those as single bytes, and Backspace and the like edit the line.)
+// The names that a terminal can paste as text and the vertex dialog takes,
+// each a byte: the printable characters but '#', which ends the list; and
+// every byte that UTF-8 puts into a character beyond ASCII (0x80 to 0xBF
+// after a lead byte, the lead bytes 0xC2 to 0xF4), which the dialog takes
+// one by one as names. (The page's line editor leaves control characters
+// out.) Edge words are three bytes and a weight, so only the printable names
+// can be typed into one: the others stand alone.
 const PASTED_NAMES = Array.from({ length: 0x7e - 0x21 + 1 }, (_, i) => String.fromCharCode(0x21 + i)).filter((c) => c !== '#');
+// Characters that carry those bytes, each a letter or sign the line editor
+// takes as text (U+0080 to U+009F are control characters, left out): the
+// Cyrillic U+0400 to U+043F carry 0x80 to 0xBF after 0xD0, and one
+// character starts with each lead byte.
+function bytesBeyondAscii() {
+  const characters = [];
+  for (let byte = 0x80; byte <= 0xbf; byte++) {
+    characters.push(String.fromCodePoint(0x400 + byte - 0x80));
+  }
+  characters.push('\u00a1'); // C2 A1
+  for (let lead = 0xc3; lead <= 0xdf; lead++) {
+    characters.push(String.fromCodePoint((lead - 0xc0) * 0x40)); // the lead and 0x80
+  }
+  characters.push('\u0800'); // E0 A0 80
+  for (let lead = 0xe1; lead <= 0xef; lead++) {
+    characters.push(String.fromCodePoint((lead - 0xe0) * 0x1000));
+  }
+  characters.push('\u{10000}'); // F0 90 80 80
+  for (let lead = 0xf1; lead <= 0xf4; lead++) {
+    characters.push(String.fromCodePoint((lead - 0xf0) * 0x40000));
+  }
+  return characters.join('');
+}
+const BYTES_BEYOND_ASCII = 0xbf - 0x80 + 1 + (0xf4 - 0xc2 + 1);
 
-// The largest graph of each kind: every name, every two of them joined (a
-// directed graph also has an arc from each name to itself), weights 1 to 9.
+// The largest graph of each kind: every name, every two printable names
+// joined (a directed graph also has an arc from each to itself), weights 1
+// to 9.
 function completeGraph(directed) {
   const words = [];
   PASTED_NAMES.forEach((first, i) => {
@@ -526,11 +554,12 @@ function completeGraph(directed) {
 }
 
 /**
- * The largest graphs pasted into the terminal, one per demonstration: the
- * stepper opens at the last step with every step of the trace (it offers
- * them all, on a picture whose vertices stand on a circle, since a layout
- * by Graphviz would take minutes), its marks are the trace's at the last and
- * the first step, and the program goes on at the next key. What it took is
+ * The largest graphs pasted into the terminal, one per demonstration (208
+ * vertices, 4,278 edges or 8,649 arcs): the stepper opens at the last step
+ * with every step of the trace (it offers them all, on a picture whose
+ * vertices stand on a circle, since a layout by Graphviz would take
+ * minutes), its marks are the trace's at the last and the first step, and
+ * the program goes on at the next key. What it took is
  * printed: when the stepper opened after the paste, and the longest task of
  * the page's main thread meanwhile (the program's own run included).
  */
@@ -551,7 +580,7 @@ export async function largestGraphs(page, h) {
       wait = await h.nextWait(page, wait.waits);
     };
     wait = await h.nextWait(page, wait.waits);
-    await paste(`${PASTED_NAMES.join('')}#\r`);
+    await paste(`${PASTED_NAMES.join('')}${bytesBeyondAscii()}#\r`);
     await page.evaluate(() => {
       window.longTasks = [];
       window.pastedAt = performance.now();
@@ -575,8 +604,10 @@ export async function largestGraphs(page, h) {
     const last = want.length - 1;
     compare(shown, { index: last, ...want[last] }, `${kind} on the largest graph, as it opens`);
     const layout = await page.$eval('#picture-content svg.step-picture', (svg) => svg.dataset.layout);
-    if (layout !== 'circle' || run.parts[0].graph.edges.length !== words.length) {
-      throw new Error(`${kind}: the largest graph is laid out as ${layout} with ${run.parts[0].graph.edges.length} edges`);
+    const { vertices, edges } = run.parts[0].graph;
+    const names = PASTED_NAMES.length + BYTES_BEYOND_ASCII;
+    if (layout !== 'circle' || vertices.length !== names || edges.length !== words.length) {
+      throw new Error(`${kind}: the largest graph, ${vertices.length} vertices and ${edges.length} edges, is laid out as ${layout}`);
     }
     await page.click('#step-first');
     compare(await shownStep(page), { index: 0, ...want[0] }, `${kind} on the largest graph, at the first step`);
@@ -587,7 +618,7 @@ export async function largestGraphs(page, h) {
       return Math.max(0, ...window.longTasks);
     });
     said.push(
-      `${kind}: ${PASTED_NAMES.length} vertices, ${words.length} ${directed ? 'arcs' : 'edges'}, ${want.length} steps; ` +
+      `${kind}: ${names} vertices, ${words.length} ${directed ? 'arcs' : 'edges'}, ${want.length} steps; ` +
         `open ${opened.toFixed(1)} s after the paste, longest task ${(longest / 1000).toFixed(1)} s`,
     );
     // The program goes on: the pause's key, the menu, the farewell.
