@@ -8,8 +8,10 @@
 //               order so far
 //   components  the first pass's visiting and finishing orders and the
 //               components found so far
-// A long list shows the part around the step (WINDOW items each side), so
-// that a step on a large graph costs what it costs on a small one.
+// Kruskal's sorted list, as long as the graph has edges, shows the part
+// around the edge examined (WINDOW edges each side), so that a step on a
+// large graph costs what it costs on a small one; the other lists are no
+// longer than the graph has vertices, and are shown whole.
 import { distanceKey, settledKey, throughKey } from './steps_dijkstra.js';
 import { setKey } from './steps_kruskal.js';
 import { edgeWord, shownName } from './step_words.js';
@@ -34,14 +36,14 @@ function section(title, ...content) {
 
 // A list of `count` items, made by `item(i)` ({text, className}), with the
 // item `at` marked as the current one (-1 for none), or `empty` when there
-// are none; only the WINDOW items each side of the current one (or of the
+// are none; only the `around` items each side of the current one (or of the
 // first) when there are more, with a line that counts the others.
-function list(count, item, { at = -1, ordered = false, empty = 'empty', inline = false } = {}) {
+function list(count, item, { at = -1, around = count, ordered = false, empty = 'empty', inline = false } = {}) {
   if (count === 0) {
     return element('p', { className: 'empty', text: empty });
   }
-  const from = Math.max(0, Math.min(at - WINDOW, count - 2 * WINDOW - 1));
-  const to = Math.min(count, from + 2 * WINDOW + 1);
+  const from = Math.max(0, Math.min(at - around, count - 2 * around - 1));
+  const to = Math.min(count, from + 2 * around + 1);
   const made = element(ordered ? 'ol' : 'ul', { className: inline ? 'inline' : '' });
   if (ordered) {
     made.start = from + 1;
@@ -74,7 +76,7 @@ const MAKE = {
     const { vertices } = model.graph;
     const set = (i) => ({ text: `${shownName(vertices[i])} ${state.get(setKey(vertices[i])) ?? '–'}` });
     return [
-      section('Sorted edges', list(sorted.length, edge, { at: step.panel?.sorted ?? -1, ordered: true, empty: 'not sorted yet' })),
+      section('Sorted edges', list(sorted.length, edge, { at: step.panel?.sorted ?? -1, around: WINDOW, ordered: true, empty: 'not sorted yet' })),
       section('Set of each vertex', list(vertices.length, set, { inline: true })),
     ];
   },

@@ -3,13 +3,10 @@
 // pass takes its roots, and each tree of the second pass on the reversed
 // arcs: the tree's vertices and the arcs that reached them are what the step
 // is about, the component's vertices and every arc within it are chosen, its
-// number goes under their names ("c" + name), and an arc into a component
-// found earlier is rejected. The panel shows both orders and the components
-// found so far.
+// number goes under their names, and an arc into a component found earlier
+// is rejected. The panel shows both orders and the components found so far.
 import { CHOSEN, REJECTED, noteKey, vertexKey } from './step_recorder.js';
 import { edgeWord, listLine, shownName } from './step_words.js';
-
-export const componentKey = (name) => `c${name}`;
 
 const VISITING = 'first pass over the whole graph, visiting order:';
 const FINISHING = 'first pass over the whole graph, finishing order:';
@@ -51,7 +48,6 @@ export function deriveComponents(run, recorder) {
         }
         for (const name of members) {
           recorder.set(vertexKey(name), CHOSEN);
-          recorder.set(componentKey(name), String(number));
           recorder.set(noteKey(name), `#${number}`);
         }
         for (const [first, second] of part.graph.edges) {

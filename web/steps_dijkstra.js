@@ -7,7 +7,7 @@
 // also its note), the vertex it comes through ("p" + name) and whether it
 // is settled ("s" + name).
 import { CHOSEN, REJECTED, noteKey, vertexKey } from './step_recorder.js';
-import { distanceWord, joinedWords, edgeWord, listLine, shownName } from './step_words.js';
+import { distanceWord, edgeWord, joinedWords, listLine, shownName } from './step_words.js';
 
 export const distanceKey = (name) => `d${name}`;
 export const throughKey = (name) => `p${name}`;
