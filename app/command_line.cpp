@@ -11,6 +11,8 @@ namespace {
 const OptionSpec kOptions[] = {
     {"--steps", nullptr, "show the algorithms' steps, each on a line starting with '  | '",
      [](Options& options, const std::string&) { options.steps = true; }},
+    {"--trace", "FILE", "write the algorithms' steps to FILE as JSON Lines",
+     [](Options& options, const std::string& file) { options.trace_file = file; }},
     {"--dot", "DIR", "write a Graphviz picture of each result into DIR",
      [](Options& options, const std::string& dir) { options.dot_dir = dir; }},
     {"--record", "FILE", "write every key and line the program takes to FILE",

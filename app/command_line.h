@@ -15,6 +15,7 @@ struct Options {
     bool help = false;       ///< --help: show the usage and end.
     bool version = false;    ///< --version: show the version and end.
     bool steps = false;      ///< --steps: show each algorithm's steps among its lines.
+    std::string trace_file;  ///< --trace FILE: write the algorithms' steps to FILE as JSON.
     std::string dot_dir;     ///< --dot DIR: write a picture of each result into DIR.
     std::string record_file; ///< --record FILE: write what the input gives to FILE.
     std::string replay_file; ///< --replay FILE: take the input from FILE first.

@@ -12,6 +12,7 @@
 #include "app/session_files.h"
 #include "app/session_input.h"
 #include "app/session_record.h"
+#include "app/trace_file.h"
 #include "containers/exception_info.h"
 
 #include <cstdio>
@@ -53,7 +54,12 @@ int RunCommandLine(int argc, char** argv, std::ostream& out) {
         return 0;
     }
     SessionFiles files(std::cerr);
-    const std::string problem = files.Open(options);
+    std::string problem = files.Open(options);
+    std::optional<TraceFile> trace;
+    if (problem.empty() && !options.trace_file.empty()) {
+        trace.emplace(options.trace_file, std::cerr);
+        problem = trace->Open(options.replay_file, options.record_file);
+    }
     if (!problem.empty()) {
         ReportError(problem.c_str());
         return 2;
@@ -76,7 +82,7 @@ int RunCommandLine(int argc, char** argv, std::ostream& out) {
     Console console(input.Lines(), out, input.Keys(),
                     console_platform::OutputIsTerminal() ? &console_platform::ClearTerminal
                                                          : nullptr);
-    const ScreenSettings settings{options.steps, files.Pictures()};
+    const ScreenSettings settings{options.steps, files.Pictures(), trace ? &*trace : nullptr};
     return RunProgram(console, settings);
 }
 

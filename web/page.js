@@ -11,12 +11,16 @@
 //   picture_pane.js    drawing them with Graphviz (picture_worker.js);
 //   picture_viewer.js  zoom, pan and files of whatever pictures are shown;
 //   examples.js        the "Examples" list, replayed by the program;
-//   share_link.js      links that start the page replaying a session.
+//   share_link.js      links that start the page replaying a session;
+//   trace.js           reading the program's trace of the steps;
+//   stepper.js         the newest demonstration step by step in the pane
+//                      (steps*.js, step_picture.js, step_panel.js).
 import { ExampleList } from './examples.js';
 import { PicturePane } from './picture_pane.js';
 import { PictureViewer } from './picture_viewer.js';
 import { SessionRunner } from './session.js';
 import { copySessionLink, sessionOfHash } from './share_link.js';
+import { Stepper } from './stepper.js';
 import { Switches } from './switches.js';
 import { TerminalView } from './terminal_view.js';
 
@@ -52,9 +56,18 @@ const viewer = new PictureViewer({
   onBusy: showPictureStatus,
 });
 const switches = new Switches({ steps: byId('steps') });
+const pane = new PicturePane(viewer, showPictureStatus);
+const stepper = new Stepper({
+  bar: byId('stepper'),
+  panel: byId('step-panel'),
+  pane,
+  keys: byId('picture'),
+  setStatus: showPictureStatus,
+});
 const runner = new SessionRunner({
   view,
-  pane: new PicturePane(viewer, showPictureStatus),
+  pane,
+  stepper,
   switches,
   setStatus,
   onEnded: () => restartButton.focus(),
@@ -107,11 +120,12 @@ switches.onChange(() => {
   }
 });
 
-// For the browser tests and the curious: the terminal, the picture viewer
-// and the latest run.
+// For the browser tests and the curious: the terminal, the picture viewer,
+// the stepper and the latest run.
 window.quorin = {
   terminal: view.terminal,
   viewer,
+  stepper,
   get session() {
     return runner.session;
   },

@@ -148,6 +148,27 @@ export class PicturePane {
     }
   }
 
+  // For the stepper (stepper.js), which draws its own picture and restyles
+  // it step by step.
+
+  /**
+   * Resolves to a Graphviz document drawn (in the worker, in place of
+   * anything else being drawn) as an SVG element ready for the page, named
+   * by its title; rejects with why not.
+   */
+  async drawElement(text) {
+    this.drawer.cancel();
+    const request = ++this.request;
+    return pictureElement(await this.drawer.draw(text), `s${request}`);
+  }
+
+  /** Shows `svg`, made by drawElement, in place of what the pane shows; `name` names its files. */
+  place(svg, name) {
+    this.request++;
+    this.setStatus(null);
+    this.viewer.show([svg], { name });
+  }
+
   /** Shows `text` as a problem in place of the pictures. */
   showError(text) {
     this.replace(message('error', text));

@@ -10,6 +10,11 @@
 // picture of each demonstration's result and their manifest (--dot).
 export const PICTURE_DIR = '/dot';
 
+// The file of its in-memory file system where it writes the trace of the
+// demonstrations' steps (--trace), which the stepper shows: written whether
+// "Show steps" is on or off.
+export const TRACE_FILE = '/trace.jsonl';
+
 // The folder of the program's file system for the session's own files: the
 // one it replays (--replay), written there by the page, and the recording of
 // everything it takes (--record), from which "Copy link" makes its link.
@@ -19,7 +24,7 @@ export const RECORD_FILE = `${SESSION_DIR}/recorded.txt`;
 
 /** The program's arguments; `replay` when the program is to replay REPLAY_FILE. */
 export function programArguments({ replay = false } = {}) {
-  const args = ['--dot', PICTURE_DIR];
+  const args = ['--dot', PICTURE_DIR, '--trace', TRACE_FILE];
   if (replay) {
     args.push('--replay', REPLAY_FILE);
   }

@@ -16,10 +16,13 @@
 // The screenshots are the page at the Kruskal worked example's pause:
 // page.png in a 1280x800 window, 1000 pixels wide; phone.png in a 390x844
 // window at twice its size; layout-WxH.png at the other window sizes the
-// layout is checked at. The README shows copies of the first two: to remake
-// them after a change to the page, run the tests and copy them over:
+// layout is checked at; and stepper.png, the picture pane alone in the
+// middle of the Dijkstra worked example's steps. The README shows copies of
+// page.png, phone.png and stepper.png: to remake them after a change to the
+// page, run the tests and copy them over:
 //   cp build/web-test/page.png docs/images/web-page.png
 //   cp build/web-test/phone.png docs/images/web-phone.png
+//   cp build/web-test/stepper.png docs/images/web-stepper.png
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
 import { createRequire } from 'node:module';
@@ -28,6 +31,19 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 import { lessonTests } from './lessons_test.mjs';
+import {
+  TRACE_FILE,
+  WORKED_EXAMPLES,
+  checkMarkLooks,
+  checkStepperAtPause,
+  goToStep,
+  largestGraphs,
+  playToTheEnd,
+  savePaneScreenshot,
+  stepLines,
+  stepThrough,
+  traceRuns,
+} from './stepper_checks.mjs';
 import { installTerminalProbe } from './terminal_probe.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
@@ -46,40 +62,47 @@ const puppeteer = createRequire(path.join(options.modules, 'noop.js'))('puppetee
 // demonstrations in one session (the pane must follow each one).
 // `edits`: each line is typed with a wrong key erased by Backspace first, and
 // every "k" key press is an arrow key instead (several bytes, one key press).
-// At every pause the picture pane must show the files that the program's
-// manifest names last, with the bold edges those files mark (checkPicture),
-// and nothing else; `pictures` adds the
-// edges, by vertex name, that the pane must show bold and dashed at the
-// first pause, one entry per picture in the order shown.
-const kruskalPictures = [{ file: '01-kruskal.dot', bold: ['P--Q', 'Q--R', 'R--S'], dashed: ['P--R'] }];
-// Both walks from P take the same arcs, in another order; the pane shows the
-// depth-first picture above the breadth-first one, as the program prints them.
+// At every pause the picture pane must show the stepper at the last step of
+// the trace's newest demonstration, choosing the edges that the program's
+// own picture of it draws bold, its steps' captions the step lines that the
+// terminal shows since the last pause, if any (checkPane); `marks` adds the
+// edges, by vertex name, that the stepper must show chosen and rejected at
+// the first pause. The stepper's own tests follow the page's.
+const kruskalMarks = { chosen: ['P--Q', 'Q--R', 'R--S'], rejected: ['P--R'] };
+// Both walks from P take the same arcs, in another order; the stepper ends
+// with the breadth-first walk, the program's last.
 const traversalTree = { bold: ['P->Q', 'P->R', 'Q->S'], dashed: ['R->S', 'S->P', 'T->P'] };
-const traversalPictures = [
-  { file: '01-traversal-dfs.dot', ...traversalTree },
-  { file: '01-traversal-bfs.dot', ...traversalTree },
-];
+const traversalMarks = { chosen: traversalTree.bold, rejected: traversalTree.dashed };
 const TESTS = [
   { name: 'scc_three_components' },
   { name: 'scc_cycle' },
-  { name: 'kruskal_worked_example', pictures: kruskalPictures, screenshot: 'page.png' },
+  { name: 'kruskal_worked_example', marks: kruskalMarks, screenshot: 'page.png' },
   { name: 'kruskal_worked_example', title: 'kruskal_worked_example typed with corrections', edits: true },
   { name: 'dijkstra_worked_example' },
-  { name: 'traversal_worked_example_from_P', pictures: traversalPictures },
+  { name: 'traversal_worked_example_from_P', marks: traversalMarks },
   { name: 'traversal_worked_example_from_T' },
   { name: 'menu_invalid_keys' },
   { name: 'input_ends_at_vertex_prompt' },
   { name: 'input_ends_at_edge_prompt' },
   { name: 'input_ends_at_start_vertex_prompt' },
   { name: 'four_worked_examples_in_one_session' },
-  { name: 'kruskal_worked_example_steps', pictures: kruskalPictures },
+  { name: 'kruskal_worked_example_steps', marks: kruskalMarks },
   { name: 'dijkstra_worked_example_steps' },
   { name: 'traversal_worked_example_from_P_steps' },
   { name: 'scc_three_components_steps' },
   { name: 'dijkstra_capped_sum_steps' },
   { name: 'scc_arc_into_earlier_component_steps' },
+  { name: 'traversal_worked_example_from_T_steps' },
+  { name: 'kruskal_forest_steps' },
+  { name: 'kruskal_single_edge_steps' },
+  { name: 'kruskal_two_parts_steps' },
+  { name: 'dijkstra_first_vertex_first_steps' },
+  { name: 'dijkstra_kept_distance_steps' },
+  { name: 'dijkstra_negative_weight_steps' },
+  { name: 'dijkstra_tie_at_settling_steps' },
   { name: 'keys as a person presses them', run: keysAsAPersonPressesThem },
-  { name: "the pane shows the files that the program's manifest names last", run: paneShowsTheManifestsFiles },
+  { name: "the stepper follows the trace's newest demonstration", run: stepperFollowsTheTrace },
+  { name: "without a trace, the pane shows the files that the program's manifest names last", run: paneShowsTheManifestsFiles },
   { name: 'the layout at four window sizes', run: layoutAtFourSizes },
   { name: 'a 20-vertex graph with 40 edges is readable at 1280x800', run: largeGraphIsReadable },
   { name: 'zoom, pan, fit, full size, open and download', run: zoomFitAndDownload },
@@ -96,6 +119,13 @@ const TESTS = [
       return MENU;
     },
   }),
+  { name: 'the stepper through the Kruskal worked example, with "Show steps" off', run: (page) => stepThroughWorkedExample(page, 'kruskal_worked_example', false) },
+  { name: 'the stepper through the Kruskal worked example, with "Show steps" on', run: (page) => stepThroughWorkedExample(page, 'kruskal_worked_example', true) },
+  { name: 'the stepper through the Dijkstra worked example; its marks; play', run: (page) => stepThroughWorkedExample(page, 'dijkstra_worked_example', false, dijkstraAtPause) },
+  { name: 'the stepper through the traversal worked example from P', run: (page) => stepThroughWorkedExample(page, 'traversal_worked_example_from_P', false) },
+  { name: 'the stepper through the components worked example', run: (page) => stepThroughWorkedExample(page, 'scc_three_components', false) },
+  { name: 'the stepper lays a middle-sized graph out with straight edges', run: middleSizedGraph },
+  { name: 'the stepper opens with every step on the largest graphs pasted into the terminal', run: largestGraphsPasted },
 ];
 
 // Where the step printers' lines start: the gutter.
@@ -309,6 +339,28 @@ async function checkPicture(page, expected) {
   }
 }
 
+// At a pause after a demonstration: the pane shows the stepper at the last
+// step of the trace's newest demonstration (checkStepperAtPause), its
+// chosen edges the ones the program's picture of it draws bold, and, where
+// given, the `marks` by vertex name. Without a trace file the pane shows the
+// pictures that the manifest names (checkPicture, with `pictures`); before
+// any demonstration, its hint.
+async function checkPane(page, { marks, pictures, lines } = {}) {
+  const runs = await traceRuns(page);
+  if (runs === null || runs.length === 0) {
+    await checkPicture(page, pictures);
+    return;
+  }
+  const files = await newestPictureFiles(page);
+  await checkStepperAtPause(page, runs[runs.length - 1], files.length > 0 ? files[files.length - 1].bold : [], marks);
+  if (lines !== undefined && lines.length > 0) {
+    const captions = await page.evaluate(() => window.quorin.stepper.model.steps.map((step) => step.line));
+    if (JSON.stringify(captions) !== JSON.stringify(lines)) {
+      throw new Error(`the stepper's captions are ${JSON.stringify(captions)}, the terminal's step lines ${JSON.stringify(lines)}`);
+    }
+  }
+}
+
 // The page as a small picture for the README: 1000 pixels wide, or at
 // `scale` times its size in CSS pixels.
 async function saveScreenshot(page, name, { scale = 1000 / page.viewport().width } = {}) {
@@ -329,6 +381,7 @@ async function typeSession(page, test, input) {
   let waits = 0;
   const echoes = [];
   let pauses = 0;
+  let pausedAt = 0; // where the terminal's text ended at the last pause
   for (;;) {
     const wait = await nextWait(page, waits);
     if (wait.ended) {
@@ -346,7 +399,9 @@ async function typeSession(page, test, input) {
       const text = await page.evaluate(() => window.terminalProbe.text());
       if (text.endsWith('Press any key to continue . . . ')) {
         pauses++;
-        await checkPicture(page, pauses === 1 ? test.pictures : undefined);
+        const lines = stepLines(text.slice(pausedAt));
+        pausedAt = text.length;
+        await checkPane(page, { ...(pauses === 1 ? test : {}), lines });
         if (test.screenshot && pauses === 1) {
           await saveScreenshot(page, test.screenshot);
         }
@@ -493,26 +548,55 @@ async function keysAsAPersonPressesThem(page) {
   await expectEnd(page, 0, `${MENU}Load Demo Num:`, 'the menu after "Start again"');
 }
 
-// The pane draws exactly the files that the program's manifest names last,
-// whatever else the folder holds: a stray picture with a higher number, which
-// a guess from the folder's names would take, is never drawn; a demonstration
-// without pictures (an empty graph) leaves the pane as it was, and before the
-// first picture it shows its hint; the traversal's two files follow in the
-// order written. typeSession checks the pane at every pause.
-async function paneShowsTheManifestsFiles(page) {
-  const session = [
-    ...['1', '#', 'k'],
-    ...['2', 'PQRS#', 'P,Q,1 Q,R,1 P,R,1 R,S,2 #', 'k'],
-    ...['2', '#', 'k'],
-    ...['4', 'PQRST#', 'P,Q,1 P,R,1 Q,S,1 R,S,1 S,P,1 T,P,1 #', 'P', 'k'],
-    ...['0', 'k', ''],
-  ].join('\n');
+// A session of demonstrations with and without pictures and steps: the
+// components of an empty graph (which writes neither), the Kruskal worked
+// example, Kruskal on an empty graph, and the traversal worked example.
+const PANE_SESSION = [
+  ...['1', '#', 'k'],
+  ...['2', 'PQRS#', 'P,Q,1 Q,R,1 P,R,1 R,S,2 #', 'k'],
+  ...['2', '#', 'k'],
+  ...['4', 'PQRST#', 'P,Q,1 P,R,1 Q,S,1 R,S,1 S,P,1 T,P,1 #', 'P', 'k'],
+  ...['0', 'k', ''],
+].join('\n');
+
+// The stepper follows the newest demonstration that the trace holds whole:
+// before the first it shows the pane's hint, a demonstration without steps
+// leaves it as it was, and the traversal's two walks are one run.
+// typeSession checks the pane at every pause (checkPane).
+async function stepperFollowsTheTrace(page) {
   await restart(page, { steps: false });
+  const { status, rest } = await typeSession(page, {}, PANE_SESSION);
+  if (status !== 0 || rest.trim() !== '') {
+    throw new Error(`the program ended with status ${status} before taking ${JSON.stringify(rest)}`);
+  }
+  const kinds = (await traceRuns(page)).map((run) => run.kind);
+  if (JSON.stringify(kinds) !== JSON.stringify(['kruskal', 'traversal'])) {
+    throw new Error(`the trace holds ${JSON.stringify(kinds)}`);
+  }
+  // Once the program has ended, the pane still shows the traversal.
+  await checkPane(page, { marks: traversalMarks });
+}
+
+// Without a trace to show (its file gone), the pane draws exactly the files
+// that the program's manifest names last, whatever else the folder holds: a
+// stray picture with a higher number, which a guess from the folder's names
+// would take, is never drawn; a demonstration without pictures (an empty
+// graph) leaves the pane as it was, and before the first picture it shows
+// its hint; the traversal's two files follow in the order written.
+// typeSession checks the pane at every pause.
+async function paneShowsTheManifestsFiles(page) {
+  await restart(page, { steps: false });
+  await expectEnd(page, 0, 'Load Demo Num:', 'the menu');
   await page.evaluate(
-    (dir) => window.quorin.session.module.FS.writeFile(`${dir}/99-kruskal.dot`, 'graph { stray }\n'),
+    (dir, trace) => {
+      const fs = window.quorin.session.module.FS;
+      fs.writeFile(`${dir}/99-kruskal.dot`, 'graph { stray }\n');
+      fs.unlink(trace);
+    },
     PICTURE_DIR,
+    TRACE_FILE,
   );
-  const { status, rest } = await typeSession(page, {}, session);
+  const { status, rest } = await typeSession(page, {}, PANE_SESSION);
   if (status !== 0 || rest.trim() !== '') {
     throw new Error(`the program ended with status ${status} before taking ${JSON.stringify(rest)}`);
   }
@@ -540,11 +624,11 @@ const PAUSE = 'Press any key to continue . . . ';
 const KRUSKAL_DEMONSTRATION = KRUSKAL_INPUT.slice(0, KRUSKAL_INPUT.lastIndexOf(' 0 k'));
 
 // Runs `session` (keys and lines as in a case's input) in a fresh program
-// without steps, calling `atPause(page, n)` at the n-th pause; the program
-// must end normally having taken all of it. Returns the terminal's text
-// without the echo of the typed lines.
-async function runSession(page, session, atPause) {
-  await restart(page, { steps: false });
+// without steps (or with them, `steps`), calling `atPause(page, n)` at the
+// n-th pause; the program must end normally having taken all of it. Returns
+// the terminal's text without the echo of the typed lines.
+async function runSession(page, session, atPause, { steps = false } = {}) {
+  await restart(page, { steps });
   let pauses = 0;
   const test = {
     atPause: async (_, pause) => {
@@ -608,7 +692,7 @@ async function layoutAtFourSizes(page) {
               terminal: box(terminal),
               picture: box(document.getElementById('picture')),
             },
-            inPane: [...document.querySelectorAll('#picture .pane-bar > *, #picture-view')].map((element) => ({
+            inPane: [...document.querySelectorAll('#picture .pane-bar > *, #stepper, #picture-view, #step-panel')].map((element) => ({
               name: element.id || element.getAttribute('aria-label') || element.tagName,
               ...box(element),
             })),
@@ -689,10 +773,8 @@ function largeGraphInput(demo) {
 
 // In the pane's opening view (nothing zoomed by hand) at 1280x800, every
 // vertex name and edge weight of a 20-vertex, 40-edge graph is at least 10
-// CSS pixels high: in the undirected picture (Kruskal), the directed one
-// (Dijkstra) and the traversal's two pictures, whose deep forests, stacked,
-// are far taller than the pane. The height is the text's font size on the
-// screen.
+// CSS pixels high: in the stepper's pictures of Kruskal, Dijkstra and the
+// traversal. The height is the text's font size on the screen.
 async function largeGraphIsReadable(page) {
   for (const demo of ['2', '3', '4']) {
     let checked = false;
@@ -701,7 +783,7 @@ async function largeGraphIsReadable(page) {
         return;
       }
       checked = true;
-      await checkPicture(page);
+      await checkPane(page);
       const shown = await page.$$eval('#picture-content svg', (svgs) =>
         svgs.map((svg) => {
           const heights = [...svg.querySelectorAll('g.node text, g.edge text')].map(
@@ -716,8 +798,8 @@ async function largeGraphIsReadable(page) {
           };
         }),
       );
-      const pictures = demo === '4' ? 2 : 1;
-      if (shown.length !== pictures || shown.some((picture) => picture.nodes !== 20 || picture.edges !== 40 || picture.labels < 20)) {
+      // The stepper shows both walks on one picture.
+      if (shown.length !== 1 || shown.some((picture) => picture.nodes !== 20 || picture.edges !== 40 || picture.labels < 20)) {
         throw new Error(`demonstration ${demo}: the pane shows ${JSON.stringify(shown)}`);
       }
       for (const picture of shown) {
@@ -793,10 +875,10 @@ function pngSize(bytes) {
 
 // The viewer at the Kruskal worked example's pause: + and - by button and
 // key, the wheel and a pinch zoom around the pointer, a drag pans, Fit shows
-// the whole picture and Full size Graphviz's own size; the picture opens in
-// a new tab and downloads as SVG (with its sentence as title) and PNG (at
-// twice the full size). At the traversal's pause the two pictures make one
-// file.
+// the whole picture and Full size Graphviz's own size; the stepper's picture
+// opens in a new tab and downloads as SVG (with the step's sentence as
+// title, and its marks and their style sheet) and PNG (at twice the full
+// size). At the traversal's pause its one picture holds both walks.
 async function zoomFitAndDownload(page) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'quorin-downloads-'));
   const cdp = await page.createCDPSession();
@@ -805,15 +887,19 @@ async function zoomFitAndDownload(page) {
   const session = `${KRUSKAL_DEMONSTRATION}\n${traversal}`;
   try {
     await runSession(page, session, async (_, pause) => {
-      await checkPicture(page);
+      await checkPane(page);
       if (pause === 1) {
         await zoomAndPan(page);
-        const svg = (await downloadFile(page, folder, '#download-svg', '01-kruskal.svg')).toString('utf8');
+        const svg = (await downloadFile(page, folder, '#download-svg', 'kruskal-steps.svg')).toString('utf8');
         const title = /<svg[^>]*>\s*<title>([^<]*)<\/title>/.exec(svg)?.[1];
-        if (title !== 'Minimum spanning tree (Kruskal): Q-R 1, P-Q 1, R-S 2; total weight 4' || (svg.match(/class="edge"/g) ?? []).length !== 4) {
+        const edges = (mark) => (svg.match(new RegExp(`class="edge${mark}"`, 'g')) ?? []).length;
+        if (title !== "Kruskal's minimum spanning tree, step 9 of 9: stop: the tree is complete, 3 edges join 4 vertices, total weight 4") {
           throw new Error(`the downloaded SVG's title is ${JSON.stringify(title)}: ${svg.slice(0, 300)}`);
         }
-        const png = pngSize(await downloadFile(page, folder, '#download-png', '01-kruskal.png'));
+        if (edges(' chosen') !== 3 || edges(' rejected') !== 1 || !svg.includes('svg.step-picture g.edge.chosen path')) {
+          throw new Error(`the downloaded SVG does not keep the step's marks: ${svg.slice(0, 600)}`);
+        }
+        const png = pngSize(await downloadFile(page, folder, '#download-png', 'kruskal-steps.png'));
         const { ownWidth } = await viewState(page);
         near(png.width, Math.round(ownWidth * 2), 1, "the PNG's width");
         for (const selector of ['#open-svg', '#open-png']) {
@@ -823,10 +909,10 @@ async function zoomFitAndDownload(page) {
           }
         }
       } else {
-        const svg = (await downloadFile(page, folder, '#download-svg', '02-traversal.svg')).toString('utf8');
+        const svg = (await downloadFile(page, folder, '#download-svg', 'traversal-steps.svg')).toString('utf8');
         const nested = (svg.match(/<svg /g) ?? []).length;
-        if (nested !== 3 || !svg.includes('Depth-first') || !svg.includes('Breadth-first')) {
-          throw new Error(`the two pictures' SVG holds ${nested} svg elements: ${svg.slice(0, 400)}`);
+        if (nested !== 1 || !svg.includes('<title>Depth-first and breadth-first traversal, step 21 of 21: ')) {
+          throw new Error(`the traversal's SVG holds ${nested} svg elements: ${svg.slice(0, 400)}`);
         }
       }
     });
@@ -852,10 +938,20 @@ async function zoomAndPan(page) {
   }
   await page.click('#zoom-out');
   near((await viewState(page)).zoom, opening.zoom, 1e-9, 'the zoom after "Zoom out"');
-  // The wheel zooms in around the pointer: the point under it stays.
-  const before = await viewState(page);
-  const x = Math.round(before.svg.left + before.svg.width * 0.4);
-  const y = Math.round(before.svg.top + before.svg.height * 0.3);
+  // The wheel zooms in around the pointer: the point under it stays, once
+  // the picture is larger than the view (a smaller one stays centred), at a
+  // point of the picture that the view shows.
+  let before = await viewState(page);
+  while (before.svg.width <= before.inner.width || before.svg.height <= before.inner.height) {
+    await page.click('#zoom-in');
+    before = await viewState(page);
+  }
+  const shownLeft = Math.max(before.svg.left, before.view.left);
+  const shownTop = Math.max(before.svg.top, before.view.top);
+  const shownWidth = Math.min(before.svg.left + before.svg.width, before.view.left + before.inner.width) - shownLeft;
+  const shownHeight = Math.min(before.svg.top + before.svg.height, before.view.top + before.inner.height) - shownTop;
+  const x = Math.round(shownLeft + shownWidth * 0.4);
+  const y = Math.round(shownTop + shownHeight * 0.3);
   const under = { x: (x - before.svg.left) / before.svg.width, y: (y - before.svg.top) / before.svg.height };
   await page.mouse.move(x, y);
   await page.mouse.wheel({ deltaY: -300 });
@@ -975,8 +1071,8 @@ async function stepsAtNextDemonstration(page) {
 // Shift+Tab moves the focus back to "Start again" and Esc on to the picture
 // view (its buttons are off while it has no picture); the program still
 // waits for its key and shows nothing. At the pause, Esc reaches the
-// picture's first button, Tab walks through every control to the view, and
-// Enter and Space press buttons.
+// picture's first button, Tab walks through every control, the stepper's
+// among them, to the view, and Enter and Space press buttons.
 async function keyboardLeavesTheTerminal(page) {
   await runSession(page, KRUSKAL_INPUT, async (_, pause) => {
     if (pause !== 1) {
@@ -987,11 +1083,26 @@ async function keyboardLeavesTheTerminal(page) {
       throw new Error(`Esc at the pause moves the focus to ${await page.evaluate(() => document.activeElement.outerHTML.slice(0, 80))}`);
     }
     const order = [];
-    for (let i = 0; i < 8; i++) {
+    for (let i = 0; i < 14; i++) {
       await page.keyboard.press('Tab');
       order.push(await page.evaluate(() => document.activeElement.id));
     }
-    const want = ['zoom-in', 'zoom-fit', 'zoom-full', 'open-svg', 'open-png', 'download-svg', 'download-png', 'picture-view'];
+    const want = [
+      'zoom-in',
+      'zoom-fit',
+      'zoom-full',
+      'open-svg',
+      'open-png',
+      'download-svg',
+      'download-png',
+      'step-first',
+      'step-previous',
+      'step-play',
+      'step-next',
+      'step-last',
+      'step-speed',
+      'picture-view',
+    ];
     if (JSON.stringify(order) !== JSON.stringify(want)) {
       throw new Error(`Tab goes through ${JSON.stringify(order)}, expected ${JSON.stringify(want)}`);
     }
@@ -1084,7 +1195,7 @@ async function axeCheck(page) {
   await page.keyboard.type('P,Q,1 Q,R,1 P,R,1 R,S,2 #');
   await page.keyboard.press('Enter');
   wait = await expectEnd(page, wait.waits, PAUSE, 'the pause');
-  await checkPicture(page);
+  await checkPane(page);
   await axeViolations(page, 'at a pause');
   await page.keyboard.type('k');
   wait = await nextWait(page, wait.waits);
@@ -1092,6 +1203,65 @@ async function axeCheck(page) {
   wait = await nextWait(page, wait.waits);
   await page.keyboard.press('Enter');
   await nextWait(page, wait.waits);
+}
+
+// The helpers the stepper's tests (stepper_checks.mjs) run sessions with.
+const helpers = { cases, runSession, restart, expectEnd, nextWait };
+
+// Steps through a worked example (stepThrough) and checks what the
+// algorithm is known to do on it (WORKED_EXAMPLES); `then(page)` goes on at
+// the pause.
+async function stepThroughWorkedExample(page, example, steps, then) {
+  const forwards = await stepThrough(page, helpers, example, { steps, then });
+  WORKED_EXAMPLES[example](forwards);
+}
+
+// At the Dijkstra worked example's pause, after stepping through it: at
+// step 7 (S gets its first distance through R) the edges show all four
+// marks, each in its own width or dash; the picture for the README is step
+// 9, where Q is settled among equals; and playing at the fastest speed goes
+// on to the last step by itself.
+async function dijkstraAtPause(page) {
+  await goToStep(page, 6);
+  await checkMarkLooks(page);
+  await goToStep(page, 8);
+  await savePaneScreenshot(page, path.join(options.out, 'stepper.png'));
+  await playToTheEnd(page);
+}
+
+// A graph between the small ones and the largest: 25 vertices and 120
+// edges, more than Graphviz routes quickly, fewer than need a circle. The
+// stepper lays it out with neato and straight edges, and opens at its last
+// step with the trace's marks (checkPane, at the pause).
+async function middleSizedGraph(page) {
+  const names = 'ABCDEFGHIJKLMNOPQRSTUVWXY';
+  const edges = [];
+  for (let step = 1; edges.length < 120; step++) {
+    for (let i = 0; i < names.length && edges.length < 120; i++) {
+      edges.push(`${names[i]},${names[(i + step) % names.length]},${1 + ((i * step) % 9)}`);
+    }
+  }
+  let shown = null;
+  await runSession(page, ['2', `${names}#`, `${edges.join(' ')} #`, 'k 0 k'].join('\n'), async (_, pause) => {
+    if (pause === 1) {
+      shown = await page.$eval('#picture-content svg.step-picture', (svg) => ({
+        layout: svg.dataset.layout,
+        nodes: svg.querySelectorAll('g.node').length,
+        edges: svg.querySelectorAll('g.edge').length,
+      }));
+    }
+  });
+  if (JSON.stringify(shown) !== JSON.stringify({ layout: 'laid-out', nodes: 25, edges: 120 })) {
+    throw new Error(`the stepper shows ${JSON.stringify(shown)}`);
+  }
+}
+
+// The largest graphs pasted into the terminal (largestGraphs); what it took
+// is printed.
+async function largestGraphsPasted(page) {
+  for (const line of await largestGraphs(page, helpers)) {
+    console.log(`         ${line}`);
+  }
 }
 
 async function runTest(page, test) {
@@ -1112,8 +1282,9 @@ async function runTest(page, test) {
   }
   await restart(page, { steps });
   const args = await page.evaluate(() => window.quorin.session.args);
-  // Steps are asked for at each demonstration, not on the command line.
-  const wantArgs = ['--dot', PICTURE_DIR, '--record', '/session/recorded.txt'];
+  // Steps are asked for at each demonstration, not on the command line; the
+  // trace is written whether they are shown or not.
+  const wantArgs = ['--dot', PICTURE_DIR, '--trace', TRACE_FILE, '--record', '/session/recorded.txt'];
   if (JSON.stringify(args) !== JSON.stringify(wantArgs)) {
     throw new Error(`the program was started with ${JSON.stringify(args)}, expected ${JSON.stringify(wantArgs)}`);
   }
