@@ -66,7 +66,7 @@ public:
 private:
     File(int handle, bool owned) : handle_(handle), owned_(owned) {}
     friend File OpenToRead(const std::string& path);
-    friend File OpenToRecord(const std::string& path);
+    friend File OpenToRecord(const std::string& path, bool& created);
     friend File CreateNew(const std::string& path);
     friend void RemoveCreated(const std::string& path, File& file);
 
@@ -78,10 +78,12 @@ private:
 /// failure.
 File OpenToRead(const std::string& path);
 
-/// Opens `path` for writing a recording, following symbolic links as the
-/// shell's `>` does: creates it when it is missing, and leaves an existing
-/// file's content alone until Truncate. Not open on failure.
-File OpenToRecord(const std::string& path);
+/// Opens `path` for writing a recording or a trace, following symbolic links
+/// as the shell's `>` does: creates it when it is missing (`created` says
+/// whether this call made it, so that a start that fails later can take it
+/// back with RemoveCreated), and leaves an existing file's content alone
+/// until Truncate. Not open on failure.
+File OpenToRecord(const std::string& path, bool& created);
 
 /// Creates `path` for writing only where no file, folder or symbolic link of
 /// that name exists (errno EEXIST otherwise), so nothing is ever overwritten

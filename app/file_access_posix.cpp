@@ -85,8 +85,22 @@ File OpenToRead(const std::string& path) {
     return file;
 }
 
-File OpenToRecord(const std::string& path) {
-    // No O_TRUNC: an existing file keeps its content until Truncate.
+File OpenToRecord(const std::string& path, bool& created) {
+    // No O_TRUNC: an existing file keeps its content until Truncate. A file
+    // that is missing is made exclusively, so that `created` is true only for
+    // a file this call made; where that meets a file after all (a link that
+    // leads nowhere yet, or a file made in between), it is opened as the
+    // shell would.
+    created = false;
+    File file(open(path.c_str(), O_WRONLY | kCloseOnExec), true);
+    if (file.IsOpen() || errno != ENOENT) {
+        return file;
+    }
+    file = File(open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | kCloseOnExec, 0666), true);
+    if (file.IsOpen()) {
+        created = true;
+        return file;
+    }
     return File(open(path.c_str(), O_WRONLY | O_CREAT | kCloseOnExec, 0666), true);
 }
 

@@ -82,10 +82,19 @@ File OpenToRead(const std::string& path) {
     return File(_open(path.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT), true);
 }
 
-File OpenToRecord(const std::string& path) {
-    return File(
-        _open(path.c_str(), _O_WRONLY | _O_CREAT | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE),
-        true);
+File OpenToRecord(const std::string& path, bool& created) {
+    // As on POSIX: an existing file is opened as it is, a missing one made
+    // exclusively, so that `created` names only a file this call made.
+    created = false;
+    File file(_open(path.c_str(), _O_WRONLY | _O_BINARY | _O_NOINHERIT), true);
+    if (file.IsOpen() || errno != ENOENT) {
+        return file;
+    }
+    file = File(_open(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
+                      _S_IREAD | _S_IWRITE),
+                true);
+    created = file.IsOpen();
+    return file;
 }
 
 File CreateNew(const std::string& path) {

@@ -54,12 +54,7 @@ int RunCommandLine(int argc, char** argv, std::ostream& out) {
         return 0;
     }
     SessionFiles files(std::cerr);
-    std::string problem = files.Open(options);
-    std::optional<TraceFile> trace;
-    if (problem.empty() && !options.trace_file.empty()) {
-        trace.emplace(options.trace_file, std::cerr);
-        problem = trace->Open(options.replay_file, options.record_file);
-    }
+    const std::string problem = files.Open(options);
     if (!problem.empty()) {
         ReportError(problem.c_str());
         return 2;
@@ -75,6 +70,10 @@ int RunCommandLine(int argc, char** argv, std::ostream& out) {
     std::optional<RecordFile> record;
     if (files.Record() != nullptr) {
         record.emplace(*files.Record(), options.record_file, std::cerr);
+    }
+    std::optional<TraceFile> trace;
+    if (files.Trace() != nullptr) {
+        trace.emplace(*files.Trace(), options.trace_file, std::cerr);
     }
     SessionInput input(on_terminal ? *terminal_keys.Lines() : piped,
                        on_terminal ? &terminal_keys : nullptr, files.Replay(),

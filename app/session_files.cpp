@@ -7,9 +7,10 @@
 #include <cerrno>
 
 std::string SessionFiles::Open(const Options& options) {
-    // Reading and checking change nothing; the folder is made next, and
-    // taken back when the recording then cannot be opened; the recording is
-    // emptied only when nothing can fail any more.
+    // Reading and checking change nothing; the folder, and a recording or
+    // trace that is missing, are made next, and taken back when a later
+    // check fails; the recording and the trace are emptied only when nothing
+    // can fail any more.
     if (!options.replay_file.empty()) {
         errno = 0;
         replay_file_ = file_access::OpenToRead(options.replay_file);
@@ -28,39 +29,77 @@ std::string SessionFiles::Open(const Options& options) {
             return problem;
         }
     }
-    if (!options.record_file.empty()) {
-        const std::string problem = OpenRecording(options.record_file);
-        if (!problem.empty()) {
-            if (pictures_) {
-                pictures_->Unprepare();
-            }
-            return problem;
+    std::string problem = OpenToWrite(record_, options.record_file);
+    if (problem.empty()) {
+        problem = OpenToWrite(trace_, options.trace_file);
+    }
+    if (problem.empty()) {
+        problem = Clash(record_, "record", nullptr, nullptr);
+    }
+    if (problem.empty()) {
+        problem = Clash(trace_, "trace", &record_, "it is the recording");
+    }
+    if (!problem.empty()) {
+        return Undo(problem);
+    }
+    for (WrittenFile* written : {&record_, &trace_}) {
+        if (!written->file.IsOpen()) {
+            continue;
         }
+        errno = 0;
+        if (!written->file.Truncate()) {
+            return Undo("cannot write " + ShownInMessage(written->path) + ": " +
+                        LastSystemReason());
+        }
+        written->output.emplace(written->file);
     }
     return "";
 }
 
-std::string SessionFiles::OpenRecording(const std::string& path) {
-    const std::string shown = ShownInMessage(path);
+std::string SessionFiles::OpenToWrite(WrittenFile& written, const std::string& path) {
+    if (path.empty()) {
+        return "";
+    }
+    written.path = path;
     errno = 0;
-    record_file_ = file_access::OpenToRecord(path);
-    if (!record_file_.IsOpen()) {
-        return "cannot write " + shown + ": " + LastSystemReason();
+    written.file = file_access::OpenToRecord(path, written.created);
+    if (!written.file.IsOpen()) {
+        return "cannot write " + ShownInMessage(path) + ": " + LastSystemReason();
+    }
+    return "";
+}
+
+std::string SessionFiles::Clash(const WrittenFile& written, const char* what,
+                                const WrittenFile* other, const char* other_is) const {
+    if (!written.file.IsOpen()) {
+        return "";
     }
     // The same file by identity, whatever path, link or hard link led to it:
-    // emptying it would destroy the session's own input.
-    if (record_file_.SameFileAs(replay_file_)) {
-        record_file_.Close();
-        return "cannot record into " + shown + ": it is the file replayed";
+    // emptying it would destroy the session's own input, or the other file.
+    const char* reason = nullptr;
+    if (written.file.SameFileAs(replay_file_)) {
+        reason = "it is the file replayed";
+    } else if (written.file.SameFileAs(file_access::File::StandardInput())) {
+        reason = "it is the standard input";
+    } else if (other != nullptr && written.file.SameFileAs(other->file)) {
+        reason = other_is;
     }
-    if (record_file_.SameFileAs(file_access::File::StandardInput())) {
-        record_file_.Close();
-        return "cannot record into " + shown + ": it is the standard input";
+    if (reason == nullptr) {
+        return "";
     }
-    errno = 0;
-    if (!record_file_.Truncate()) {
-        return "cannot write " + shown + ": " + LastSystemReason();
+    return std::string("cannot ") + what + " into " + ShownInMessage(written.path) + ": " + reason;
+}
+
+std::string SessionFiles::Undo(const std::string& problem) {
+    for (WrittenFile* written : {&trace_, &record_}) {
+        if (written->created) {
+            file_access::RemoveCreated(written->path, written->file);
+        }
+        written->file.Close();
+        written->created = false;
     }
-    record_.emplace(record_file_);
-    return "";
+    if (pictures_) {
+        pictures_->Unprepare();
+    }
+    return problem;
 }

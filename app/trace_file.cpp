@@ -1,41 +1,14 @@
 #include "app/trace_file.h"
 
 #include "app/json_line.h"
+#include "app/shown_text.h"
 #include "app/system_reason.h"
 
 #include <cerrno>
-#include <filesystem>
 #include <ostream>
-#include <system_error>
 
-namespace {
-
-// Whether \p a and \p b name the same existing file.
-bool SameFile(const std::string& a, const std::string& b) {
-    std::error_code error;
-    return !b.empty() && std::filesystem::equivalent(a, b, error);
-}
-
-} // namespace
-
-TraceFile::~TraceFile() {
-    if (file_.is_open()) {
-        EndDemonstration();
-    }
-}
-
-std::string TraceFile::Open(const std::string& replayed, const std::string& recorded) {
-    if (SameFile(path_, replayed)) {
-        return "cannot trace into " + path_ + ": it is the file replayed";
-    }
-    if (SameFile(path_, recorded)) {
-        return "cannot trace into " + path_ + ": it is the recording";
-    }
-    errno = 0;
-    file_.open(path_, std::ios::binary | std::ios::trunc);
-    if (!file_) {
-        return "cannot write " + path_ + ": " + LastSystemReason();
-    }
+TraceFile::TraceFile(std::streambuf& file, std::string path, std::ostream& errors)
+    : file_(file), path_(std::move(path)), errors_(errors) {
     JsonLine header;
     header.OpenObject()
         .Key("format")
@@ -44,7 +17,10 @@ std::string TraceFile::Open(const std::string& replayed, const std::string& reco
         .Text(std::string("quorin-demos ") + QUORIN_VERSION)
         .Close();
     Write(header.Str());
-    return "";
+}
+
+TraceFile::~TraceFile() {
+    EndDemonstration();
 }
 
 void TraceFile::Write(const std::string& line) {
@@ -52,24 +28,22 @@ void TraceFile::Write(const std::string& line) {
         return;
     }
     errno = 0;
-    file_ << line << '\n';
-    Check();
+    const auto size = static_cast<std::streamsize>(line.size());
+    if (file_.sputn(line.data(), size) != size ||
+        file_.sputc('\n') == std::char_traits<char>::eof()) {
+        Fail();
+    }
 }
 
 void TraceFile::EndDemonstration() {
-    if (failed_) {
-        return;
-    }
     errno = 0;
-    file_.flush();
-    Check();
+    if (!failed_ && file_.pubsync() != 0) {
+        Fail();
+    }
 }
 
-void TraceFile::Check() {
-    if (file_ || failed_) {
-        return;
-    }
+void TraceFile::Fail() {
     failed_ = true;
-    errors_ << "quorin-demos: cannot write " << path_ << ": " << LastSystemReason()
+    errors_ << "quorin-demos: cannot write " << ShownInMessage(path_) << ": " << LastSystemReason()
             << "; the session goes on without the trace" << std::endl;
 }

@@ -68,12 +68,43 @@ def checks(program, cases, work):
                                         bytes(work / "missing" / "lesson.txt")))
            or (None if not (work / "new").exists() else "the folder new/ was left behind"))
 
+    # A trace that cannot be written is found before the recording is
+    # emptied, and a recording this run made is taken back.
+    result = run(program, ["--record", str(lesson), "--trace", str(work / "missing" / "t.jsonl")],
+                 b"0 k")
+    yield ("a trace that cannot be written leaves the recording's file as it was",
+           expect(result, 2, error_line(b"cannot write %s: No such file or directory" %
+                                        bytes(work / "missing" / "t.jsonl")))
+           or (None if lesson.read_text() == "precious\n" else "lesson.txt holds %r" %
+               lesson.read_text()))
+    fresh = work / "fresh.txt"
+    result = run(program, ["--record", str(fresh), "--trace", str(afile / "t.jsonl")], b"0 k")
+    yield ("a refused start removes the recording it made",
+           expect(result, 2, error_line(b"cannot write %s: Not a directory" %
+                                        bytes(afile / "t.jsonl")))
+           or (None if not fresh.exists() else "fresh.txt was left behind"))
+    os.link(lesson, work / "lesson-link.txt")
+    result = run(program, ["--record", str(lesson), "--trace", str(work / "lesson-link.txt")],
+                 b"0 k")
+    yield ("a trace into the recording is refused",
+           expect(result, 2, error_line(b"cannot trace into %s: it is the recording" %
+                                        bytes(work / "lesson-link.txt")))
+           or (None if lesson.read_text() == "precious\n" else "lesson.txt holds %r" %
+               lesson.read_text()))
+
     # The recording is not the session's own input.
     session = work / "session.txt"
     session.write_bytes(kruskal_in)
     with open(session, "rb") as stdin:
         result = subprocess.run([program, "--record", str(work / "." / "session.txt")],
                                 stdin=stdin, capture_output=True, timeout=60)
+    with open(session, "rb") as stdin:
+        traced = subprocess.run([program, "--trace", str(session)], stdin=stdin,
+                                capture_output=True, timeout=60)
+    yield ("a trace into the standard input's file is refused",
+           expect(traced, 2, error_line(b"cannot trace into %s: it is the standard input" %
+                                        bytes(session)), b"")
+           or (None if session.read_bytes() == kruskal_in else "the input was changed"))
     yield ("a recording into the standard input's file is refused",
            expect(result, 2, error_line(b"cannot record into %s: it is the standard input" %
                                         bytes(work / "." / "session.txt")), b"")
