@@ -15,7 +15,8 @@
 //
 // The screenshots are the page at the Kruskal worked example's pause:
 // page.png in a 1280x800 window, 1000 pixels wide; phone.png in a 390x844
-// window at twice its size; layout-WxH.png at the other window sizes the
+// window, the whole page as it scrolls, at one and a half times its size;
+// layout-WxH.png at the other window sizes the
 // layout is checked at; and stepper.png, the picture pane alone in the
 // middle of the Dijkstra worked example's steps. The README shows copies of
 // page.png, phone.png and stepper.png: to remake them after a change to the
@@ -362,13 +363,16 @@ async function checkPane(page, { marks, pictures, lines } = {}) {
 }
 
 // The page as a small picture for the README: 1000 pixels wide, or at
-// `scale` times its size in CSS pixels.
-async function saveScreenshot(page, name, { scale = 1000 / page.viewport().width } = {}) {
+// `scale` times its size in CSS pixels; with `whole`, all of a page that
+// scrolls, not only the window.
+async function saveScreenshot(page, name, { scale = 1000 / page.viewport().width, whole = false } = {}) {
   fs.mkdirSync(options.out, { recursive: true });
-  const { width, height } = page.viewport();
+  const { width } = page.viewport();
+  const height = whole ? await page.evaluate(() => document.documentElement.scrollHeight) : page.viewport().height;
   await page.screenshot({
     path: path.join(options.out, name),
     clip: { x: 0, y: 0, width, height, scale },
+    captureBeyondViewport: whole,
   });
 }
 
@@ -692,6 +696,8 @@ async function layoutAtFourSizes(page) {
               terminal: box(terminal),
               picture: box(document.getElementById('picture')),
             },
+            view: box(document.getElementById('picture-view')),
+            windowHeight: window.innerHeight,
             inPane: [...document.querySelectorAll('#picture .pane-bar > *, #stepper, #picture-view, #step-panel')].map((element) => ({
               name: element.id || element.getAttribute('aria-label') || element.tagName,
               ...box(element),
@@ -747,10 +753,18 @@ async function layoutAtFourSizes(page) {
         if (size.stacked && (terminal.width < size.width - 12 || picture.width < size.width - 12)) {
           problems.push(`stacked boxes ${terminal.width} and ${picture.width} pixels wide in a ${size.width}-pixel window`);
         }
+        // The picture itself keeps room to be seen: at least a third of the
+        // window's height (stacked, the page scrolls to it).
+        if (layout.view.height < layout.windowHeight / 3) {
+          problems.push(`the picture's view is ${layout.view.height} pixels high in a ${layout.windowHeight}-pixel window`);
+        }
         if (problems.length > 0) {
           throw new Error(`${where}: ${problems.join('; ')}`);
         }
-        await saveScreenshot(page, size.screenshot ?? `layout-${size.width}x${size.height}.png`, { scale: size.screenshot ? 2 : 1 });
+        await saveScreenshot(page, size.screenshot ?? `layout-${size.width}x${size.height}.png`, {
+          scale: size.screenshot ? 1.5 : 1,
+          whole: size.stacked,
+        });
       }
     } finally {
       await page.setViewport(DEFAULT_VIEWPORT);
