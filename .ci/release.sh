@@ -7,7 +7,8 @@
 # - lintian reports no error and no warning on the .deb;
 # - the .deb's version is its changelog's newest entry;
 # - SHA256SUMS lists every artefact of the folder, each with its right sum;
-# - the .zip holds the program, README and LICENSE; the .tar.gz the page.
+# - the .zip holds the program, README and LICENSE; the .tar.gz the page and
+#   every example of examples/, which its Examples list offers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export CI="${CI:-true}"
@@ -98,5 +99,8 @@ web=$(ls "$out"/*-web.tar.gz)
 # writing on would then fail the pipeline.
 tar -tzf "$web" >/tmp/quorin-release-web.list
 grep -q '^[^/]*/index\.html$' /tmp/quorin-release-web.list || fail "$web lacks index.html"
+for example in examples/*.txt; do
+  grep -q "^[^/]*/${example//./\\.}\$" /tmp/quorin-release-web.list || fail "$web lacks $example"
+done
 phase_done "checking the artefacts"
 echo "== release checks passed"

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # CI for the browser page; runs on its own too, from any folder, as root. It
 # installs Debian's Emscripten, Chromium, Node.js and npm where they are
-# missing, runs the unit tests of the page's keyboard handling and of its
-# reading of the pictures' manifest, builds the page with the web preset (npm
-# ci included) and runs the browser tests in headless Chromium, printing how
-# long each part took. Any failure fails the run.
+# missing, runs the unit tests of the page's keyboard handling, of its
+# reading of the pictures' manifest and of the trace, of the stepper's steps,
+# of its picture viewer's zoom and of its session links, builds the page with
+# the web preset (npm ci included, axe-core among the packages) and runs the
+# browser tests in headless Chromium, printing how long each part took. Any
+# failure fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export CI="${CI:-true}"
@@ -35,8 +37,10 @@ fi
 echo "em++ $(em++ --version | head -n 1 | sed 's/.* \([0-9][0-9.]*\) .*/\1/'), $(chromium --version), node $(node --version), npm $(npm --version)"
 phase_done "installing the tools"
 
-echo "== unit tests of the page's keyboard handling and manifest reading"
-node --test tests/web/terminal_input.test.mjs tests/web/picture_manifest.test.mjs
+echo "== unit tests of the page's keyboard handling, manifest and trace reading, steps, picture zoom, links"
+node --test tests/web/terminal_input.test.mjs tests/web/picture_manifest.test.mjs tests/web/trace.test.mjs \
+  tests/web/steps.test.mjs tests/web/step_picture.test.mjs tests/web/picture_viewer.test.mjs \
+  tests/web/share_link.test.mjs
 phase_done "the unit tests"
 
 echo "== build the page (cmake --workflow --preset web)"

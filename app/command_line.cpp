@@ -1,5 +1,7 @@
 #include "app/command_line.h"
 
+#include "app/shown_text.h"
+
 #include <cstring>
 #include <iterator>
 #include <ostream>
@@ -9,6 +11,8 @@ namespace {
 const OptionSpec kOptions[] = {
     {"--steps", nullptr, "show the algorithms' steps, each on a line starting with '  | '",
      [](Options& options, const std::string&) { options.steps = true; }},
+    {"--trace", "FILE", "write the algorithms' steps to FILE as JSON Lines",
+     [](Options& options, const std::string& file) { options.trace_file = file; }},
     {"--dot", "DIR", "write a Graphviz picture of each result into DIR",
      [](Options& options, const std::string& dir) { options.dot_dir = dir; }},
     {"--record", "FILE", "write every key and line the program takes to FILE",
@@ -21,14 +25,33 @@ const OptionSpec kOptions[] = {
      [](Options& options, const std::string&) { options.version = true; }},
 };
 
-// The row named \p name in \p table, or null.
-const OptionSpec* FindOption(const std::string& name, const OptionSpec* table, std::size_t count) {
+// The row that \p name (with its dashes) stands for in \p table: the row of
+// that name, or else the one row whose name it begins, as getopt_long takes
+// an unambiguous abbreviation. Null when there is none; \p error then says
+// why.
+const OptionSpec* FindOption(const std::string& name, const OptionSpec* table, std::size_t count,
+                             std::string& error) {
+    const OptionSpec* found = nullptr;
+    std::string candidates;
+    int matches = 0;
     for (std::size_t i = 0; i < count; ++i) {
         if (name == table[i].name) {
             return &table[i];
         }
+        if (std::strncmp(table[i].name, name.c_str(), name.size()) == 0) {
+            found = &table[i];
+            candidates += std::string(" '") + table[i].name + "'";
+            ++matches;
+        }
     }
-    return nullptr;
+    if (matches > 1) {
+        error = "option '" + ShownInMessage(name) + "' is ambiguous; possibilities:" + candidates;
+        return nullptr;
+    }
+    if (matches == 0) {
+        error = "unknown option '" + ShownInMessage(name) + "'";
+    }
+    return found;
 }
 
 } // namespace
@@ -36,22 +59,27 @@ const OptionSpec* FindOption(const std::string& name, const OptionSpec* table, s
 ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, const OptionSpec* table,
                                    std::size_t count) {
     ParsedCommandLine parsed;
+    bool options_ended = false;
     for (int i = 1; i < argc; ++i) {
         const std::string word = argv[i];
-        if (word.size() < 3 || word.compare(0, 2, "--") != 0) {
-            parsed.error =
-                (word.empty() || word[0] != '-' ? "unexpected argument '" : "unknown option '") +
-                word + "'";
+        // "--" ends the options; the program takes no other arguments.
+        if (!options_ended && word == "--") {
+            options_ended = true;
+            continue;
+        }
+        if (options_ended || word.size() < 3 || word.compare(0, 2, "--") != 0) {
+            const bool option_like = !options_ended && !word.empty() && word[0] == '-';
+            parsed.error = (option_like ? "unknown option '" : "unexpected argument '") +
+                           ShownInMessage(word) + "'";
             return parsed;
         }
         // "--name=ARG" carries its argument; "--name ARG" takes the next word.
         const std::size_t equals = word.find('=');
-        const std::string name = word.substr(0, equals);
-        const OptionSpec* option = FindOption(name, table, count);
+        const OptionSpec* option = FindOption(word.substr(0, equals), table, count, parsed.error);
         if (option == nullptr) {
-            parsed.error = "unknown option '" + name + "'";
             return parsed;
         }
+        const std::string name = option->name;
         std::string argument;
         if (option->argument == nullptr) {
             if (equals != std::string::npos) {
@@ -64,6 +92,12 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, const Opti
             argument = argv[++i];
         } else {
             parsed.error = "option '" + name + "' needs an argument " + option->argument;
+            return parsed;
+        }
+        // Every argument names a file or a folder: an empty one (an unset
+        // variable in a script) would quietly turn the option off.
+        if (option->argument != nullptr && argument.empty()) {
+            parsed.error = "option '" + name + "' needs a non-empty argument " + option->argument;
             return parsed;
         }
         option->apply(parsed.options, argument);

@@ -15,6 +15,7 @@ struct Options {
     bool help = false;       ///< --help: show the usage and end.
     bool version = false;    ///< --version: show the version and end.
     bool steps = false;      ///< --steps: show each algorithm's steps among its lines.
+    std::string trace_file;  ///< --trace FILE: write the algorithms' steps to FILE as JSON.
     std::string dot_dir;     ///< --dot DIR: write a picture of each result into DIR.
     std::string record_file; ///< --record FILE: write what the input gives to FILE.
     std::string replay_file; ///< --replay FILE: take the input from FILE first.
@@ -39,8 +40,12 @@ struct ParsedCommandLine {
 };
 
 /// Parses the arguments after the program's name against \p table (\p count
-/// rows). Stops at the first unknown option, missing argument, argument given
-/// to an option without one, or argument that is not an option.
+/// rows), as getopt_long does for long options: a unique beginning of an
+/// option's name stands for it, and "--" ends the options. Stops at the
+/// first unknown or ambiguous option, missing or empty argument, argument
+/// given to an option without one, or argument that is not an option. Words
+/// from the command line appear in the error with their control characters
+/// in caret notation.
 ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, const OptionSpec* table,
                                    std::size_t count);
 

@@ -1,6 +1,7 @@
 // The portable half of the console layer; see console.h.
 #include "app/console.h"
 
+#include "app/key_notation.h"
 #include "app/stream_areas.h"
 
 #include <cassert>
@@ -61,7 +62,7 @@ bool TakeBufferedWordBytes(std::streambuf& buffer, WordSink& sink) {
 
 bool KeySource::Pause(std::ostream& out) {
     out << kPressAnyKey;
-    if (ReadKey(out).key < 0) {
+    if (ReadAnyKey(out).key < 0) {
         return false;
     }
     out << '\n';
@@ -73,6 +74,15 @@ KeyPress StreamKeys::ReadKey(std::ostream& out) {
     char c;
     if (!(in_ >> c)) {
         return {};
+    }
+    // A recording writes a blank key in caret notation (key_notation.h); it
+    // is echoed as the terminal showed it when it was recorded.
+    if (c == '^') {
+        const int key = KeyAfterCaret(in_.peek());
+        if (key >= 0) {
+            in_.ignore();
+            return {key, TerminalEcho(std::string(1, static_cast<char>(key)))};
+        }
     }
     return {static_cast<unsigned char>(c), std::string(1, c)};
 }
@@ -96,6 +106,12 @@ void Console::ClearScreen() {
 
 void Console::Pause() {
     if (!keys_.Pause(out_)) {
+        throw EndOfInput{};
+    }
+}
+
+void Console::WaitForAnyKey() {
+    if (keys_.ReadAnyKey(out_).key < 0) {
         throw EndOfInput{};
     }
 }

@@ -31,14 +31,21 @@ public:
     /// one press. Its key is -1 when no more keys will come.
     virtual KeyPress ReadKey(std::ostream& out) = 0;
 
-    /// Writes kPressAnyKey to `out`, takes one key press and ends the line.
-    /// Returns false, leaving the line open, when no key came. A Windows
-    /// console's "pause" does all three in its own words.
+    /// Takes the key press of a wait for any key (a pause, the farewell's
+    /// wait), whose value only lets the program go on; ReadKey unless the
+    /// source takes such keys elsewhere (a replay takes them live, so that it
+    /// stops at every result).
+    virtual KeyPress ReadAnyKey(std::ostream& out) { return ReadKey(out); }
+
+    /// Writes kPressAnyKey to `out`, takes one key press with ReadAnyKey and
+    /// ends the line. Returns false, leaving the line open, when no key came.
+    /// A Windows console's "pause" does all three in its own words.
     virtual bool Pause(std::ostream& out);
 };
 
 /// Key presses under the rules for piped input: each is the next non-blank
-/// character of the input stream, echoed as itself.
+/// character of the input stream, or the key that a caret and the character
+/// after it stand for in a recording (key_notation.h).
 class StreamKeys : public KeySource {
 public:
     /// `in` must outlive the key source.
@@ -117,6 +124,10 @@ public:
     /// Asks for any key, takes one and ends the line. Throws EndOfInput when no
     /// key came.
     void Pause();
+
+    /// Takes any key without asking or showing anything (the farewell's
+    /// wait). Throws EndOfInput when no key came.
+    void WaitForAnyKey();
 
     /// Reads one non-blank character, skipping white space. Shows the prompt
     /// first when the read has to wait for input. Throws EndOfInput.

@@ -11,12 +11,9 @@
 
 namespace console_platform {
 
-/// Readies the process's standard streams, once, before anything is read or
-/// written: where standard input is not a terminal, every byte of it must
-/// reach std::cin unchanged, as it does on POSIX. On POSIX, std::cout also
-/// gets the program's own buffer (app/output_buffer.h), and the C++ streams
-/// no longer share C's stdio; elsewhere std::cout keeps the library's
-/// buffer. Calling it again changes nothing.
+/// Readies the process's standard streams, once, before anything is read:
+/// where standard input is not a terminal, every byte of it must reach
+/// std::cin unchanged, as it does on POSIX. Calling it again changes nothing.
 void PrepareStandardStreams();
 
 /// True when standard input is an interactive terminal.
@@ -57,6 +54,13 @@ private:
     struct Input;
     std::unique_ptr<Input> input_;
 };
+
+/// Whether the demonstration about to start shows its algorithm's steps,
+/// asked at the start of each one. A terminal answers \p from_command_line
+/// (--steps) for the whole session; the page answers from its "Show steps"
+/// switch as it is set now, so that switching it needs no new session. One
+/// call into the page there, nothing elsewhere.
+bool ShowSteps(bool from_command_line);
 
 /// Shows what `out` holds, then clears the terminal's screen and scroll-back
 /// and moves the cursor home. The console's ClearScreenFunction where

@@ -12,12 +12,9 @@
 // editor of line_editor.h (echo, Backspace, Ctrl-U, Ctrl-W, Ctrl-D, Enter).
 #include "app/console_platform.h"
 #include "app/line_editor.h"
-#include "app/output_buffer.h"
 
 #include <cerrno>
 #include <csignal>
-#include <iostream>
-#include <new>
 #include <ostream>
 #include <streambuf>
 #include <string>
@@ -215,39 +212,12 @@ void ReadLineInLineMode(std::string& line) {
     }
 }
 
-// Hands bytes to standard output with write(2): the OutputBuffer's way out.
-bool WriteStandardOutput(const char* bytes, std::size_t count) {
-    while (count > 0) {
-        const ssize_t n = write(STDOUT_FILENO, bytes, count);
-        if (n > 0) {
-            bytes += n;
-            count -= static_cast<std::size_t>(n);
-        } else if (!(n < 0 && errno == EINTR)) {
-            return false;
-        }
-    }
-    return true;
-}
-
 } // namespace
 
 namespace console_platform {
 
 void PrepareStandardStreams() {
-    // POSIX streams carry bytes unchanged already. Standard output gets the
-    // program's own buffer. The C++ streams stop sharing C's stdio first:
-    // that switch gives std::cout a buffer of the library's again, and once
-    // made it is not made again, so the buffer set here stays. The buffer
-    // lives in static storage and is never destroyed: the library flushes
-    // std::cout at the very end of the process.
-    static bool prepared = false;
-    if (prepared) {
-        return;
-    }
-    prepared = true;
-    std::ios::sync_with_stdio(false);
-    alignas(OutputBuffer) static unsigned char storage[sizeof(OutputBuffer)];
-    std::cout.rdbuf(new (storage) OutputBuffer(WriteStandardOutput));
+    // POSIX streams carry bytes unchanged already.
 }
 
 bool InputIsTerminal() {
@@ -363,6 +333,10 @@ KeyPress TerminalKeys::ReadKey(std::ostream& out) {
         }
     }
     return TakeKeyPress(typed_ahead);
+}
+
+bool ShowSteps(bool from_command_line) {
+    return from_command_line;
 }
 
 void ClearTerminal(std::ostream& out) {

@@ -17,6 +17,10 @@
 // editor of line_editor.h over them, echoing through standard output, and
 // leaves out the keys that are not text (arrows, function keys, control keys),
 // which the page has no use for in a line.
+//
+// The page's switches are asked through `quorinSwitches` on the module:
+//   showSteps()        true when the "Show steps" switch is on; asked at the
+//                      start of each demonstration (ShowSteps).
 #include "app/console_platform.h"
 #include "app/line_editor.h"
 
@@ -46,6 +50,12 @@ EM_ASYNC_JS(int, AwaitPageTyped, (int awaiting), {
 EM_JS(void, TakePageTyped, (char* buffer), {
     HEAPU8.set(Module.quorinTyped, buffer);
     Module.quorinTyped = null;
+});
+// The page's "Show steps" switch, when the page has one (quorinSwitches);
+// otherwise -1, and the command line decides.
+EM_JS(int, AskPageShowSteps, (), {
+    const switches = Module.quorinSwitches;
+    return switches ? (switches.showSteps() ? 1 : 0) : -1;
 });
 // clang-format on
 
@@ -137,6 +147,11 @@ KeyPress TerminalKeys::ReadKey(std::ostream& out) {
 
 std::streambuf* TerminalKeys::Lines() {
     return input_.get();
+}
+
+bool ShowSteps(bool from_command_line) {
+    const int answer = AskPageShowSteps();
+    return answer < 0 ? from_command_line : answer == 1;
 }
 
 void ClearTerminal(std::ostream& out) {

@@ -112,6 +112,10 @@ bool TerminalKeys::Pause(std::ostream& out) {
     return true;
 }
 
+bool ShowSteps(bool from_command_line) {
+    return from_command_line;
+}
+
 void ClearTerminal(std::ostream& out) {
     RunConsoleCommand(out, "cls");
 }

@@ -1,64 +1,41 @@
-// Entry point of quorin-demos: the command line, the console over the
-// process's standard streams (with a recording or a replayed file where the
-// command line asks for one), the program, and a clean end when an error
-// reaches the top.
+// Entry point of quorin-demos: the command line, the session's files, the
+// console over the process's standard streams (with a recording or a
+// replayed file where the command line asks for one), the program, and a
+// clean end when an error reaches the top or the output cannot be written.
 #include "app/command_line.h"
 #include "app/console.h"
 #include "app/console_platform.h"
+#include "app/file_access.h"
+#include "app/file_streams.h"
+#include "app/memory_reserve.h"
 #include "app/menu.h"
-#include "app/picture_folder.h"
+#include "app/session_files.h"
+#include "app/session_input.h"
 #include "app/session_record.h"
-#include "app/system_reason.h"
+#include "app/trace_file.h"
 #include "containers/exception_info.h"
 
-#include <cerrno>
+#include <cstdio>
 #include <exception>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <memory>
+#include <new>
+#include <optional>
+#include <ostream>
 #include <string>
 
 namespace {
 
-// Opens the files and the folder the command line names. Answers the problem
-// as one line's text, or an empty text when everything is ready.
-std::string OpenSessionFiles(const Options& options, std::ifstream& replay, std::ofstream& record,
-                             std::unique_ptr<PictureFolder>& pictures) {
-    if (!options.replay_file.empty()) {
-        std::error_code error;
-        if (std::filesystem::is_directory(options.replay_file, error)) {
-            return "cannot read " + options.replay_file + ": " +
-                   std::make_error_code(std::errc::is_a_directory).message();
-        }
-        errno = 0;
-        replay.open(options.replay_file, std::ios::binary);
-        if (!replay) {
-            return "cannot read " + options.replay_file + ": " + LastSystemReason();
-        }
-    }
-    if (!options.record_file.empty()) {
-        std::error_code error;
-        if (!options.replay_file.empty() &&
-            std::filesystem::equivalent(options.record_file, options.replay_file, error)) {
-            return "cannot record into " + options.record_file + ": it is the file replayed";
-        }
-        errno = 0;
-        record.open(options.record_file, std::ios::binary | std::ios::trunc);
-        if (!record) {
-            return "cannot write " + options.record_file + ": " + LastSystemReason();
-        }
-    }
-    if (!options.dot_dir.empty()) {
-        pictures = std::make_unique<PictureFolder>(options.dot_dir, std::cerr);
-        return pictures->Prepare();
-    }
-    return "";
+// The words in which every report of exhausted memory ends.
+const char kOutOfMemory[] = "Memory Overflow";
+
+// Errors go to std::cerr, which stays tied to C's unbuffered stderr: writing
+// to it needs no memory of its own.
+void ReportError(const char* text) {
+    std::cerr << "quorin-demos: " << text << std::endl;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
+// Runs what the command line asks for, writing to `out`; the exit status.
+int RunCommandLine(int argc, char** argv, std::ostream& out) {
     // The command line is read before anything else happens; a mistake in it
     // ends the program with status 2 and one line on standard error.
     const ParsedCommandLine command_line = ParseCommandLine(argc, argv);
@@ -69,75 +46,87 @@ int main(int argc, char** argv) {
     const Options& options = command_line.options;
     console_platform::PrepareStandardStreams();
     if (options.help) {
-        WriteUsage(std::cout);
+        WriteUsage(out);
         return 0;
     }
     if (options.version) {
-        WriteVersion(std::cout);
+        WriteVersion(out);
         return 0;
     }
-    std::ifstream replay_file;
-    std::ofstream record_file;
-    std::unique_ptr<PictureFolder> pictures;
-    const std::string problem = OpenSessionFiles(options, replay_file, record_file, pictures);
+    SessionFiles files(std::cerr);
+    const std::string problem = files.Open(options);
     if (!problem.empty()) {
-        std::cerr << "quorin-demos: " << problem << std::endl;
+        ReportError(problem.c_str());
         return 2;
     }
-    // The standard streams keep buffers of their own instead of passing each
-    // character through C's stdio, and the reads show the prompt themselves,
-    // only when they have to wait, so std::cin is not tied to std::cout.
-    std::ios::sync_with_stdio(false);
-    std::cin.tie(nullptr);
 
     // On a terminal, lines and keys come from one source, which keeps what
-    // was typed ahead of a key read for the reads that follow.
+    // was typed ahead of a key read for the reads that follow. Piped input is
+    // read in blocks of its own buffer.
     console_platform::TerminalKeys terminal_keys;
     const bool on_terminal = console_platform::InputIsTerminal();
-    std::streambuf* lines = on_terminal ? terminal_keys.Lines() : std::cin.rdbuf();
-
-    // A replayed file comes before the keyboard; a recording takes what the
-    // program reads from either, keys included.
-    const bool replaying = replay_file.is_open();
-    const bool recording = record_file.is_open();
-    ReplayInput replay(*replay_file.rdbuf(), *lines, std::cout);
-    if (replaying) {
-        lines = &replay;
+    file_access::File standard_input = file_access::File::StandardInput();
+    FileInput piped(standard_input, "the standard input");
+    std::optional<RecordFile> record;
+    if (files.Record() != nullptr) {
+        record.emplace(*files.Record(), options.record_file, std::cerr);
     }
-    RecordFile record(record_file, options.record_file, std::cerr);
-    RecordingInput recorded_lines(*lines, record);
-    if (recording) {
-        lines = &recorded_lines;
+    std::optional<TraceFile> trace;
+    if (files.Trace() != nullptr) {
+        trace.emplace(*files.Trace(), options.trace_file, std::cerr);
     }
-    std::istream in(lines);
-
-    StreamKeys piped_keys(in);
-    RecordingKeys recorded_terminal_keys(terminal_keys, recorded_lines);
-    KeySource* keys = &piped_keys;
-    if (on_terminal) {
-        keys = recording ? static_cast<KeySource*>(&recorded_terminal_keys) : &terminal_keys;
-    }
-    ReplayKeys replay_keys(replay, *keys, recording ? &recorded_lines : nullptr);
-    if (replaying) {
-        keys = &replay_keys;
-    }
-    Console console(in, std::cout, *keys,
+    SessionInput input(on_terminal ? *terminal_keys.Lines() : piped,
+                       on_terminal ? &terminal_keys : nullptr, files.Replay(),
+                       record ? &*record : nullptr, out);
+    Console console(input.Lines(), out, input.Keys(),
                     console_platform::OutputIsTerminal() ? &console_platform::ClearTerminal
                                                          : nullptr);
-    const ScreenSettings settings{options.steps, pictures.get()};
+    const ScreenSettings settings{options.steps, files.Pictures(), trace ? &*trace : nullptr};
+    return RunProgram(console, settings);
+}
 
-    // An error that reaches the top (memory exhausted while a graph is typed
-    // in, for one) ends the program: what was written so far is shown, the
-    // error goes to standard error as one line, and the status is 1. The key
-    // reads have put the terminal's settings back by the time it gets here.
-    try {
-        return RunProgram(console, settings);
-    } catch (const ExceptionInfo& error) {
-        std::cout.flush();
-        std::cerr << "quorin-demos: " << error.Message << std::endl;
-    } catch (const std::exception& error) {
-        std::cout.flush();
-        std::cerr << "quorin-demos: " << error.what() << std::endl;
+} // namespace
+
+int main(int argc, char** argv) {
+    if (!KeepMemoryReserve()) {
+        std::fputs("quorin-demos: Memory Overflow\n", stderr);
+        return 1;
     }
-    return 1;
+    // Standard output has a buffer of its own, which allocates nothing and
+    // keeps the reason of a failed write for the report at the end.
+    file_access::File standard_output = file_access::File::StandardOutput();
+    FileOutput output_buffer(standard_output);
+    std::ostream out(&output_buffer);
+    // Lines leave at the reads that wait, not one by one; a warning on
+    // standard error first shows what was written before it.
+    std::cerr.tie(&out);
+    struct Untie {
+        ~Untie() { std::cerr.tie(nullptr); }
+    } untie_before_out_goes;
+
+    // An error that reaches the top (memory exhausted, a replayed file that
+    // cannot be read) ends the program: what was written so far is shown,
+    // the error goes to standard error as one line, and the status is 1. The
+    // key reads have put the terminal's settings back by the time it gets
+    // here.
+    int status = 1;
+    try {
+        status = RunCommandLine(argc, argv, out);
+    } catch (const std::bad_alloc&) {
+        out.flush();
+        ReportError(kOutOfMemory);
+    } catch (const ExceptionInfo& error) {
+        out.flush();
+        ReportError(error.Message);
+    } catch (const std::exception& error) {
+        out.flush();
+        ReportError(error.what());
+    }
+    // As GNU tools do, a failed write to standard output fails the program.
+    out.flush();
+    if (output_buffer.Failed()) {
+        std::cerr << "quorin-demos: write error: " << output_buffer.Reason() << std::endl;
+        return 1;
+    }
+    return status;
 }

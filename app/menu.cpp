@@ -1,6 +1,7 @@
 #include "app/menu.h"
 
 #include "app/console.h"
+#include "app/console_platform.h"
 #include "app/picture_folder.h"
 #include "app/screens.h"
 
@@ -31,7 +32,7 @@ void ShowFarewell(Console& console) {
     out << "Welcome to my blog:\n";
     out << "    " << kBlog << '\n';
     try {
-        console.ReadKey();
+        console.WaitForAnyKey();
     } catch (const EndOfInput&) {
         // The program ends here either way.
     }
@@ -50,25 +51,31 @@ void RunMenuLoop(Console& console, const ScreenSettings& settings) {
         out << shown << '\n';
         if (static_cast<unsigned char>(key - '0') > 4) {
             out << "Please Input a valid Answer\n";
+            // Part of answering the menu rather than a stop after a result:
+            // a replay takes this key from its file, as it took the refused one.
             console.ReadKey();
             continue;
         }
         console.ClearScreen();
+        // Each demonstration asks whether to show its steps: the page's
+        // switch may have changed since the last one.
+        ScreenSettings demonstration = settings;
+        demonstration.steps = console_platform::ShowSteps(settings.steps);
         switch (key) {
         case '0':
             ShowFarewell(console);
             return;
         case '1':
-            DemoStronglyConnected(console, settings);
+            DemoStronglyConnected(console, demonstration);
             break;
         case '2':
-            DemoKruskal(console, settings);
+            DemoKruskal(console, demonstration);
             break;
         case '3':
-            DemoDijkstra(console, settings);
+            DemoDijkstra(console, demonstration);
             break;
         default:
-            DemoTraversal(console, settings);
+            DemoTraversal(console, demonstration);
             break;
         }
         if (settings.pictures != nullptr) {

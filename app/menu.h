@@ -10,7 +10,9 @@ class Console;
 /// and waits for a key. Returns the exit status, 0. When standard input ends,
 /// writes one line feed and returns 0 at once; at the farewell's last wait it
 /// just ends the wait. Errors of the graphs and containers (ExceptionInfo)
-/// pass out uncaught. The screens follow \p settings (steps, pictures).
+/// pass out uncaught. The screens follow \p settings (steps, pictures),
+/// except that each demonstration asks console_platform::ShowSteps whether
+/// to show its steps.
 int RunProgram(Console& console, const ScreenSettings& settings = ScreenSettings());
 
 #endif

@@ -7,6 +7,7 @@
 #include "app/picture_observers.h"
 #include "app/result_pictures.h"
 #include "app/step_printers.h"
+#include "app/trace_observers.h"
 #include "graph/observer_tee.h"
 
 #include <optional>
@@ -15,7 +16,7 @@
 #include <utility>
 
 // Every screen lets its algorithm be watched the same way: each watcher (the
-// step printer, a picture's collector) is made only when the settings ask
+// step printer, a picture's collector, the tracer) is made only when the settings ask
 // for it, and one tee hands the algorithm's events to those that were made.
 // A run without options makes none and allocates nothing for watching.
 // Another watcher is one more line that makes it and one more entry in the
@@ -70,10 +71,14 @@ void DemoStronglyConnected(Console& console, const ScreenSettings& settings) {
     }
     auto printer = MadeIf<ComponentsPrinter>(settings.steps, out);
     auto components = MadeIf<ComponentsCollector>(settings.pictures != nullptr);
-    ComponentsTee<char, int> watchers(Pointer(printer), Pointer(components));
+    auto tracer = MadeIf<ComponentsTracer>(settings.trace != nullptr, settings.trace, graph);
+    ComponentsTee<char, int> watchers(Pointer(printer), Pointer(components), Pointer(tracer));
     const int total = graph.GetStronglyConnectedGraphs(out, watchers.Route());
     out << "----------------------------------\n"
         << "Total:" << total << '\n';
+    if (tracer) {
+        tracer->Result(total);
+    }
     if (settings.pictures != nullptr) {
         settings.pictures->NextDemonstration();
         settings.pictures->Save("components", ComponentsPicture(graph, components->Components()));
@@ -91,8 +96,12 @@ void DemoKruskal(Console& console, const ScreenSettings& settings) {
     }
     out << "Build MST...\n";
     auto printer = MadeIf<KruskalPrinter>(settings.steps, out, graph);
-    KruskalTee<char, int> watchers(Pointer(printer));
+    auto tracer = MadeIf<KruskalTracer>(settings.trace != nullptr, settings.trace, graph);
+    KruskalTee<char, int> watchers(Pointer(printer), Pointer(tracer));
     graph.GetMiniSpanningTree(tree, out, watchers.Route());
+    if (tracer) {
+        tracer->Result();
+    }
     if (settings.pictures != nullptr) {
         settings.pictures->NextDemonstration();
         settings.pictures->Save("kruskal", KruskalPicture(graph, tree));
@@ -112,7 +121,8 @@ void DemoDijkstra(Console& console, const ScreenSettings& settings) {
     const char start = AskStartVertex(console, graph);
     out << "Building mini path..\n";
     auto printer = MadeIf<DijkstraPrinter>(settings.steps, out, graph);
-    DijkstraTee<char, int> watchers(Pointer(printer));
+    auto tracer = MadeIf<DijkstraTracer>(settings.trace != nullptr, settings.trace, graph, start);
+    DijkstraTee<char, int> watchers(Pointer(printer), Pointer(tracer));
     graph.GetMiniPathTree(start, distances, path_tree, watchers.Route());
 
     for (auto* target = graph.Vertices; target != nullptr; target = target->Next) {
@@ -127,6 +137,9 @@ void DemoDijkstra(Console& console, const ScreenSettings& settings) {
         } else {
             out << "There is no path between " << start << " and " << target->Data << '\n';
         }
+    }
+    if (tracer) {
+        tracer->Result();
     }
     if (settings.pictures != nullptr) {
         settings.pictures->NextDemonstration();
@@ -143,18 +156,31 @@ void DemoTraversal(Console& console, const ScreenSettings& settings) {
     }
     const char start = AskStartVertex(console, graph);
     const bool drawn = settings.pictures != nullptr;
+    const bool traced = settings.trace != nullptr;
     auto depth_printer = MadeIf<TraversalPrinter>(settings.steps, out, TraversalPrinter::kStack);
     auto depth_forest = MadeIf<ForestCollector>(drawn);
-    TraversalTee<char, int> depth_watchers(Pointer(depth_printer), Pointer(depth_forest));
+    auto depth_tracer =
+        MadeIf<TraversalTracer>(traced, settings.trace, graph, start, TraversalTracer::kStack);
+    TraversalTee<char, int> depth_watchers(Pointer(depth_printer), Pointer(depth_forest),
+                                           Pointer(depth_tracer));
     auto breadth_printer = MadeIf<TraversalPrinter>(settings.steps, out, TraversalPrinter::kQueue);
     auto breadth_forest = MadeIf<ForestCollector>(drawn);
-    TraversalTee<char, int> breadth_watchers(Pointer(breadth_printer), Pointer(breadth_forest));
+    auto breadth_tracer =
+        MadeIf<TraversalTracer>(traced, settings.trace, graph, start, TraversalTracer::kQueue);
+    TraversalTee<char, int> breadth_watchers(Pointer(breadth_printer), Pointer(breadth_forest),
+                                             Pointer(breadth_tracer));
 
     out << "DFS Traveling..\n";
     graph.DFSTravel(start, out, depth_watchers.Route());
+    if (depth_tracer) {
+        depth_tracer->Result();
+    }
     out << '\n';
-    out << "BFS Traveling..\n";
+    out << "BFS Traveling.." << '\n';
     graph.BFSTravel(start, out, breadth_watchers.Route());
+    if (breadth_tracer) {
+        breadth_tracer->Result();
+    }
     out << '\n';
     if (drawn) {
         const std::string from = std::string(" from ") + ShownName(start);

@@ -9,12 +9,14 @@
 
 class Console;
 class PictureFolder;
+class TraceFile;
 
 /// What the screens show and write beyond the demonstrations themselves. The
-/// default is the plain program: no steps, no pictures.
+/// default is the plain program: no steps, no pictures, no trace.
 struct ScreenSettings {
     bool steps = false;                ///< Show each algorithm's steps among its lines (--steps).
     PictureFolder* pictures = nullptr; ///< Where each result's picture goes (--dot), or null.
+    TraceFile* trace = nullptr;        ///< Where the algorithms' events go (--trace), or null.
 };
 
 /// Demonstration 1: strongly connected components of a directed graph.

@@ -1,5 +1,10 @@
 #include "app/session_record.h"
 
+#include "app/key_notation.h"
+#include "app/shown_text.h"
+#include "app/system_reason.h"
+
+#include <cerrno>
 #include <ostream>
 
 namespace {
@@ -14,33 +19,65 @@ void RecordFile::Write(const char* bytes, std::size_t size) {
     if (failed_ || size == 0) {
         return;
     }
-    file_.write(bytes, static_cast<std::streamsize>(size));
-    file_.flush();
-    if (!file_) {
-        failed_ = true;
-        errors_ << "quorin-demos: cannot write " << path_ << "; the session goes on unrecorded"
-                << std::endl;
+    errno = 0;
+    if (file_.sputn(bytes, static_cast<std::streamsize>(size)) !=
+        static_cast<std::streamsize>(size)) {
+        Fail();
         return;
     }
     last_ = bytes[size - 1];
 }
 
+void RecordFile::Flush() {
+    errno = 0;
+    if (!failed_ && file_.pubsync() != 0) {
+        Fail();
+    }
+}
+
+void RecordFile::Fail() {
+    // The file's buffer failed in its last system call, whose reason errno
+    // still holds.
+    failed_ = true;
+    // Taken first: writing to the error stream may flush standard output,
+    // which sets errno anew.
+    const std::string reason = LastSystemReason();
+    errors_ << "quorin-demos: cannot write " << ShownInMessage(path_) << ": " << reason
+            << "; the session goes on unrecorded" << std::endl;
+}
+
 void RecordingInput::RecordTaken() {
     if (unrecorded_ && gptr() == egptr()) {
-        record_.Write(&byte_, 1);
         unrecorded_ = false;
+        if (after_key_ && IsBlank(static_cast<unsigned char>(byte_))) {
+            after_key_ = byte_ != '\n';
+            return;
+        }
+        after_key_ = false;
+        record_.Write(&byte_, 1);
     }
+}
+
+void RecordingInput::Flush() {
+    RecordTaken();
+    record_.Flush();
 }
 
 void RecordingInput::RecordKey(int key) {
     RecordTaken();
-    const char line[] = {'\n', static_cast<char>(key), '\n'};
-    const bool at_line_start = record_.Last() == '\n';
-    record_.Write(line + (at_line_start ? 1 : 0), at_line_start ? 2 : 3);
+    std::string line = record_.Last() == '\n' ? "" : "\n";
+    line += RecordedKey(key);
+    line += '\n';
+    record_.Write(line.data(), line.size());
+    after_key_ = true;
 }
 
 RecordingInput::int_type RecordingInput::underflow() {
     RecordTaken();
+    if (source_.in_avail() <= 0) {
+        // The source may wait for the user: what is recorded so far goes out.
+        record_.Flush();
+    }
     const int_type c = source_.sbumpc();
     if (traits_type::eq_int_type(c, traits_type::eof())) {
         return traits_type::eof();
@@ -61,7 +98,7 @@ int RecordingInput::sync() {
 }
 
 KeyPress RecordingKeys::ReadKey(std::ostream& out) {
-    input_.RecordTaken();
+    input_.Flush();
     KeyPress press = keys_.ReadKey(out);
     if (press.key >= 0) {
         input_.RecordKey(press.key);
@@ -75,11 +112,35 @@ void ReplayInput::NoteFileEnd() {
     }
 }
 
+int ReplayInput::KeyAfterCaretTaken() {
+    const bool handed_out = from_file_ && gptr() != nullptr && gptr() < egptr();
+    int next = -1;
+    if (handed_out) {
+        next = static_cast<unsigned char>(*gptr());
+    } else if (file_ != nullptr) {
+        const int_type c = file_->sgetc();
+        next = traits_type::eq_int_type(c, traits_type::eof()) ? -1 : c;
+    }
+    const int key = KeyAfterCaret(next);
+    if (key < 0) {
+        return '^';
+    }
+    if (handed_out) {
+        gbump(1);
+    } else {
+        file_->sbumpc();
+    }
+    return key;
+}
+
 int ReplayInput::TakeKey() {
     // What the file handed out already comes first, as on a piped input.
     while (from_file_ && gptr() != nullptr && gptr() < egptr()) {
         const char c = *gptr();
         gbump(1);
+        if (c == '^') {
+            return KeyAfterCaretTaken();
+        }
         if (!IsBlank(static_cast<unsigned char>(c))) {
             return static_cast<unsigned char>(c);
         }
@@ -93,6 +154,7 @@ int ReplayInput::TakeKey() {
         if (IsBlank(c)) {
             continue;
         }
+        const int key = c == '^' ? KeyAfterCaretTaken() : traits_type::to_char_type(c);
         // The rest of the key's line goes with it when it holds only blanks.
         for (;;) {
             const int_type next = file_->sgetc();
@@ -105,7 +167,7 @@ int ReplayInput::TakeKey() {
             }
         }
         NoteFileEnd();
-        return traits_type::to_int_type(traits_type::to_char_type(c));
+        return static_cast<unsigned char>(key);
     }
     return -1;
 }
@@ -126,7 +188,7 @@ ReplayInput::int_type ReplayInput::underflow() {
         }
         NoteFileEnd();
         if (!line_.empty()) {
-            echo_ << line_;
+            echo_ << ShownAsTyped(line_);
             if (line_.back() != '\n') {
                 echo_ << '\n';
             }
@@ -156,7 +218,9 @@ ReplayInput::int_type ReplayInput::underflow() {
 }
 
 std::streamsize ReplayInput::showmanyc() {
-    return file_ != nullptr ? 0 : rest_.in_avail();
+    // The file never makes a read wait; what it holds in its buffer can be
+    // handed out without waiting.
+    return file_ != nullptr ? file_->in_avail() : rest_.in_avail();
 }
 
 KeyPress ReplayKeys::ReadKey(std::ostream& out) {
@@ -166,15 +230,24 @@ KeyPress ReplayKeys::ReadKey(std::ostream& out) {
             if (recording_ != nullptr) {
                 recording_->RecordKey(key);
             }
-            return {key, std::string(1, static_cast<char>(key))};
+            return {key, TerminalEcho(std::string(1, static_cast<char>(key)))};
         }
     }
     return rest_.ReadKey(out);
 }
 
-bool ReplayKeys::Pause(std::ostream& out) {
-    if (input_.Replaying()) {
-        return KeySource::Pause(out);
+KeyPress ReplayKeys::ReadAnyKey(std::ostream& out) {
+    if (!input_.Replaying()) {
+        return rest_.ReadAnyKey(out);
     }
-    return rest_.Pause(out);
+    input_.TakeKey(); // the file's key for this wait, passed over unseen
+    return live_.ReadAnyKey(out);
+}
+
+bool ReplayKeys::Pause(std::ostream& out) {
+    if (!input_.Replaying()) {
+        return rest_.Pause(out);
+    }
+    input_.TakeKey(); // as in ReadAnyKey
+    return live_.Pause(out);
 }

@@ -14,6 +14,7 @@ if(WIN32)
   # first: the README, the licence and the changes.
   install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE
                 ${PROJECT_SOURCE_DIR}/CHANGELOG.md DESTINATION .)
+  install(FILES ${PROJECT_SOURCE_DIR}/docs/trace.md DESTINATION .)
 else()
   # The documentation as Debian lays it out: the terms in the machine-readable
   # copyright format, the changelog in Debian's syntax, both made from the
@@ -52,6 +53,8 @@ else()
 
   install(FILES ${PROJECT_SOURCE_DIR}/README.md ${docs}/copyright ${docs}/changelog.gz
           DESTINATION ${CMAKE_INSTALL_DOCDIR})
+  # The format of --trace, for those who write programs that read it.
+  install(FILES ${PROJECT_SOURCE_DIR}/docs/trace.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
   install(FILES ${docs}/quorin-demos.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endif()
 

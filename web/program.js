@@ -4,13 +4,15 @@ import createQuorin from './quorin-demos.js';
 
 /**
  * Loads a fresh instance of the program. `console` serves its key and line
- * reads (app/console_web.cpp), `output(byte)` takes its standard output and
+ * reads (app/console_web.cpp), `switches` answers its questions about the
+ * page's switches (showSteps), `output(byte)` takes its standard output and
  * standard error, and `folders` are made in its file system before it runs.
  * Resolves to the module, whose FS is the program's file system.
  */
-export function loadProgram({ console, output, folders }) {
+export function loadProgram({ console, switches, output, folders }) {
   return createQuorin({
     quorinConsole: console,
+    quorinSwitches: switches,
     stdin: () => null,
     stdout: output,
     stderr: output,

@@ -142,10 +142,12 @@ TEST_F(PictureManifestTest, LinesAreAppendedAfterWhatTheFileHeldByteForByte) {
 }
 
 TEST_F(PictureManifestTest, APictureThatFailedIsNotListed) {
-    fs::create_directory(root_ / "01-traversal-dfs.dot"); // in the way of the first picture
     std::ostringstream errors;
     PictureFolder folder(root_.string(), errors);
     ASSERT_EQ(folder.Prepare(), "");
+    // Made by someone else after the folder was read: in the way of the
+    // first picture, which must not be written through or removed.
+    fs::create_directory(root_ / "01-traversal-dfs.dot");
     folder.NextDemonstration();
     folder.Save("traversal-dfs", OneVertex());
     folder.Save("traversal-bfs", OneVertex());
@@ -154,7 +156,8 @@ TEST_F(PictureManifestTest, APictureThatFailedIsNotListed) {
                                     "\n");
     EXPECT_EQ(errors.str(), "quorin-demos: cannot write " +
                                 (root_ / "01-traversal-dfs.dot").string() +
-                                ": Is a directory; the session goes on\n");
+                                ": File exists; the session goes on\n");
+    EXPECT_TRUE(fs::is_directory(root_ / "01-traversal-dfs.dot"));
 }
 
 // Whatever stands in the manifest's place that the program did not make as a

@@ -320,6 +320,7 @@ def check_manifests(program, cases, work):
     checked += 1
     folder = work / "manifest-four_worked_examples_in_one_session"
     earlier = read_manifest(folder) or b""
+    earlier_files = {p.name: p.read_bytes() for p in folder.iterdir()}
     again = run(program, ["--dot", str(folder)], (cases / "kruskal_worked_example.in").read_bytes())
     now = read_manifest(folder) or b""
     added = now[len(earlier):].split(b"\n")
@@ -328,10 +329,14 @@ def check_manifests(program, cases, work):
         failures.append("a second session changed the manifest to %r" % now)
     else:
         line = json.loads(added[0])
-        number = line.get("demonstration")
-        if line != {"demonstration": number, "files": ["%02d-kruskal.dot" % number]} \
+        if line != {"demonstration": 5, "files": ["05-kruskal.dot"]} \
                 or not (folder / line["files"][0]).exists():
             failures.append("a second session's line is %r" % added[0])
+    # The second session's numbers continue after the first one's, and every
+    # earlier picture stays byte for byte.
+    for name, data in earlier_files.items():
+        if name != MANIFEST and (folder / name).read_bytes() != data:
+            failures.append("a second session changed %s" % name)
 
     # A symbolic link in the manifest's place is not followed: its target
     # stays as it was, one line says why, and the screen is the transcript.

@@ -78,13 +78,35 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# One server for the set-up and all the runs, rather than one started and
-# stopped per case; it stays until cleanup ends it.
+# The prefix is made first, and its server left to end on its own: wineboot
+# returns while the services it started still write the prefix, and a program
+# started during that time can fail without a word. Waiting for the server to
+# end waits for them too.
 mkdir "$WINEPREFIX"
-wineserver -p
 "$loader" wineboot.exe -i </dev/null >"$work/wineboot.log" 2>&1 || {
   cat "$work/wineboot.log" >&2
   echo "wineboot failed" >&2
+  exit 1
+}
+wineserver -w
+# Then one server for all the runs, rather than one started and stopped per
+# case; it stays until cleanup ends it.
+wineserver -p
+
+# A first start of the program under the new prefix, tried a few times, so that
+# a prefix that is not ready shows as such and not as a failed case.
+ready=false
+for attempt in 1 2 3; do
+  if timeout 60 "$loader" "$program" --version </dev/null >"$work/warm-up.log" 2>&1; then
+    ready=true
+    break
+  fi
+  echo "starting $program under wine failed (attempt $attempt):" >&2
+  sed 's/^/    /' "$work/warm-up.log" >&2
+  sleep 2
+done
+$ready || {
+  echo "the program does not start under wine" >&2
   exit 1
 }
 
@@ -107,9 +129,19 @@ for input in "${inputs[@]}"; do
     read -r -a args <"$cases/$name.args"
   fi
   actual="$work/$name.actual"
-  status=0
-  timeout 60 "$loader" "$program" "${args[@]}" <"$input" >"$actual.raw" 2>"$work/$name.stderr" ||
-    status=$?
+  run_case() {
+    status=0
+    timeout 60 "$loader" "$program" "${args[@]}" <"$input" >"$actual.raw" 2>"$work/$name.stderr" ||
+      status=$?
+  }
+  run_case
+  # A failed run without a byte of output, where the case expects some, means
+  # wine did not start the program; it gets one more try, said aloud.
+  if [ "$status" != 0 ] && [ ! -s "$actual.raw" ] && [ -s "$cases/$name.out" ]; then
+    echo "retry   $name: wine ended it with status $status before any output" \
+      "($(head -c 300 "$work/$name.stderr" | tr '\n' ' '))"
+    run_case
+  fi
   perl -0777 -pe 's/\r\n/\n/g' "$actual.raw" >"$actual"
 
   problems=()
@@ -129,8 +161,9 @@ for input in "${inputs[@]}"; do
   else
     failed=$((failed + 1))
     echo "FAILED  $name: ${problems[*]}"
-    diff -u --text "$cases/$name.out" "$actual" | head -n 200 | sed 's/^/    /' || true
+    # Standard error first: it is short and often says why, the diff may not.
     sed 's/^/    stderr: /' "$work/$name.stderr"
+    diff -u --text "$cases/$name.out" "$actual" | head -n 200 | cut -c 1-200 | sed 's/^/    /' || true
   fi
 done
 

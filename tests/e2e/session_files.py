@@ -9,15 +9,45 @@ folders report problems:
 - a file or folder that cannot be read, written or made is named on standard
   error with the system's reason, with status 2 and nothing on the screen;
 - a recording that cannot be written as the session goes on (/dev/full) is
-  reported once, and the session goes on to the end.
+  reported once with the system's reason, and the session goes on to the end;
+- a recording is written in blocks: recording a large piped session adds a
+  few writes, not one per byte (counted by Linux in /proc/PID/io).
 """
 import argparse
+import itertools
 import os
 import pathlib
+import subprocess
 import sys
 import tempfile
 
 from program_runs import report, run
+
+
+def writes_made(program, args, stdin):
+    """The number of write system calls of a run, or None where Linux does not
+    count them. The process is read as a zombie, before it is reaped."""
+    process = subprocess.Popen([program] + args, stdin=subprocess.PIPE,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    process.stdin.write(stdin)
+    process.stdin.close()
+    os.waitid(os.P_PID, process.pid, os.WEXITED | os.WNOWAIT)
+    try:
+        with open("/proc/%d/io" % process.pid) as io:
+            counts = dict(line.split(": ") for line in io.read().splitlines())
+    except OSError:
+        counts = {}
+    process.wait()
+    return int(counts["syscw"]) if "syscw" in counts else None
+
+
+def large_session():
+    """Demonstration 2 on 60 vertices and every edge between them, one edge
+    per line: about 30,000 bytes."""
+    names = [chr(c).encode() for c in range(ord("A"), ord("A") + 60)]
+    edges = b"".join(b"%s,%s,%d\n" % (a, b, i % 9 + 1)
+                     for i, (a, b) in enumerate(itertools.combinations(names, 2)))
+    return b"2\n" + b"".join(names) + b"#\n" + edges + b"#\nk\n0\nk"
 
 
 def main():
@@ -95,10 +125,21 @@ def main():
             checked += 1
             session = (args.cases / "kruskal_worked_example.in").read_bytes()
             result = run(program, ["--record", "/dev/full"], session)
-            want = b"quorin-demos: cannot write /dev/full; the session goes on unrecorded\n"
+            want = (b"quorin-demos: cannot write /dev/full: No space left on device; "
+                    b"the session goes on unrecorded\n")
             if (result.returncode != 0 or result.stderr != want or
                     result.stdout != (args.cases / "kruskal_worked_example.out").read_bytes()):
                 failures.append("/dev/full: status %r, stderr %r" % (result.returncode, result.stderr))
+
+        session = large_session()
+        plain = writes_made(program, [], session)
+        if plain is not None:
+            checked += 1
+            large = work / "large.rec"
+            recorded = writes_made(program, ["--record", str(large)], session)
+            if recorded - plain > len(session) // 1000 or large.read_bytes() != session:
+                failures.append("recording %d bytes took %d writes beyond the session's %d" %
+                                (len(session), recorded - plain, plain))
 
     return report(checked, failures)
 

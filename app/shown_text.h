@@ -1,0 +1,19 @@
+// Text from outside the program (a path or an option as given, a line of a
+// replayed file) made safe to show on a terminal.
+#ifndef QUORIN_APP_SHOWN_TEXT_H
+#define QUORIN_APP_SHOWN_TEXT_H
+
+#include <string>
+
+/// `text` for a one-line message: every control byte, tab and carriage return
+/// included, in caret notation (a newline as ^J, an escape as ^[), so that
+/// the message stays one line and nothing in it reaches the terminal as a
+/// command. Other bytes are kept. O(length).
+std::string ShownInMessage(const std::string& text);
+
+/// A replayed line as the terminal's echo would have shown it typed: the
+/// line end kept, every other control byte as TerminalEcho shows a key.
+/// O(length).
+std::string ShownAsTyped(const std::string& line);
+
+#endif
