@@ -28,6 +28,20 @@ test -f "$stage/usr/share/doc/quorin-demos/README.md" || {
   exit 1
 }
 
+# Every file the README links to is installed beside it.
+readme_links() {
+  grep -o -E '\]\([^)#]+\)|src="[^"]+"' README.md | sed -E 's/^\]\(//; s/\)$//; s/^src="//; s/"$//' |
+    grep -v -E '^[a-z]+:' | sort -u
+}
+# The Debian layout keeps the licence and the changes as copyright and
+# changelog.gz instead.
+for link in $(readme_links | grep -v -x -E 'LICENSE|CHANGELOG\.md'); do
+  test -e "$stage/usr/share/doc/quorin-demos/$link" || {
+    echo "cmake --install put no $link beside the README in share/doc/quorin-demos"
+    exit 1
+  }
+done
+
 echo "== the .deb of the Linux build"
 rm -f build/default/quorin-demos_*.deb
 cpack --preset deb
@@ -44,6 +58,6 @@ cmake -E tar tf "$zip" | tee "$stage/zip.list"
 grep -q '/bin/quorin-demos\.exe$' "$stage/zip.list" || { echo "$zip lacks the program"; exit 1; }
 # The zip keeps the README and the licence beside bin/, where a Windows user
 # looks first.
-for doc in README.md LICENSE; do
+for doc in README.md LICENSE $(readme_links); do
   grep -q "^[^/]*/$doc\$" "$stage/zip.list" || { echo "$zip lacks $doc"; exit 1; }
 done

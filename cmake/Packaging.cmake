@@ -14,7 +14,7 @@ if(WIN32)
   # first: the README, the licence and the changes.
   install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE
                 ${PROJECT_SOURCE_DIR}/CHANGELOG.md DESTINATION .)
-  install(FILES ${PROJECT_SOURCE_DIR}/docs/trace.md DESTINATION .)
+  set(quorin_readme_dir .)
 else()
   # The documentation as Debian lays it out: the terms in the machine-readable
   # copyright format, the changelog in Debian's syntax, both made from the
@@ -53,10 +53,15 @@ else()
 
   install(FILES ${PROJECT_SOURCE_DIR}/README.md ${docs}/copyright ${docs}/changelog.gz
           DESTINATION ${CMAKE_INSTALL_DOCDIR})
-  # The format of --trace, for those who write programs that read it.
-  install(FILES ${PROJECT_SOURCE_DIR}/docs/trace.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
   install(FILES ${docs}/quorin-demos.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  set(quorin_readme_dir ${CMAKE_INSTALL_DOCDIR})
 endif()
+# The documents and pictures the README links to (docs/trace.md, the format of
+# --trace, among them), beside it as in the source tree, so that its links
+# work where it is installed.
+file(GLOB quorin_documents ${PROJECT_SOURCE_DIR}/docs/*.md)
+install(FILES ${quorin_documents} DESTINATION ${quorin_readme_dir}/docs)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/images DESTINATION ${quorin_readme_dir}/docs)
 
 set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
 set(CPACK_PACKAGE_VENDOR "Brenlo")
