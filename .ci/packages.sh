@@ -42,6 +42,13 @@ for link in $(readme_links | grep -v -x -E 'LICENSE|CHANGELOG\.md'); do
   }
 done
 
+for example in examples/*.txt; do
+  cmp -s "$example" "$stage/usr/share/doc/quorin-demos/$example" || {
+    echo "cmake --install put no $example beside the README in share/doc/quorin-demos"
+    exit 1
+  }
+done
+
 echo "== the .deb of the Linux build"
 rm -f build/default/quorin-demos_*.deb
 cpack --preset deb
@@ -58,6 +65,6 @@ cmake -E tar tf "$zip" | tee "$stage/zip.list"
 grep -q '/bin/quorin-demos\.exe$' "$stage/zip.list" || { echo "$zip lacks the program"; exit 1; }
 # The zip keeps the README and the licence beside bin/, where a Windows user
 # looks first.
-for doc in README.md LICENSE $(readme_links); do
+for doc in README.md LICENSE $(readme_links) examples/*.txt; do
   grep -q "^[^/]*/$doc\$" "$stage/zip.list" || { echo "$zip lacks $doc"; exit 1; }
 done

@@ -62,6 +62,9 @@ endif()
 file(GLOB quorin_documents ${PROJECT_SOURCE_DIR}/docs/*.md)
 install(FILES ${quorin_documents} DESTINATION ${quorin_readme_dir}/docs)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/images DESTINATION ${quorin_readme_dir}/docs)
+# The lessons of examples/, for --replay, as the README shows them.
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples DESTINATION ${quorin_readme_dir}
+        FILES_MATCHING PATTERN "*.txt")
 
 set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
 set(CPACK_PACKAGE_VENDOR "Brenlo")
