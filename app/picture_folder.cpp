@@ -148,8 +148,7 @@ void PictureFolder::Save(const std::string& name, const DotPicture& picture) {
 void PictureFolder::Report(const std::string& path, const std::string& reason) {
     if (!failed_) {
         failed_ = true;
-        errors_ << "quorin-demos: cannot write " << ShownInMessage(path) << ": " << reason
-                << "; the session goes on" << std::endl;
+        errors_ << CannotWriteWarning(path, reason, "the session goes on") << std::endl;
     }
 }
 

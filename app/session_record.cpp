@@ -38,12 +38,11 @@ void RecordFile::Flush() {
 void RecordFile::Fail() {
     // The file's buffer failed in its last system call, whose reason errno
     // still holds.
+    // The line is made before it is written: writing to the error stream may
+    // flush standard output, which sets errno anew.
     failed_ = true;
-    // Taken first: writing to the error stream may flush standard output,
-    // which sets errno anew.
-    const std::string reason = LastSystemReason();
-    errors_ << "quorin-demos: cannot write " << ShownInMessage(path_) << ": " << reason
-            << "; the session goes on unrecorded" << std::endl;
+    errors_ << CannotWriteWarning(path_, LastSystemReason(), "the session goes on unrecorded")
+            << std::endl;
 }
 
 void RecordingInput::RecordTaken() {

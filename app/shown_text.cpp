@@ -25,3 +25,9 @@ std::string ShownAsTyped(const std::string& line) {
     }
     return TerminalEcho(line);
 }
+
+std::string CannotWriteWarning(const std::string& path, const std::string& reason,
+                               const char* consequence) {
+    return "quorin-demos: cannot write " + ShownInMessage(path) + ": " + reason + "; " +
+           consequence;
+}

@@ -11,6 +11,13 @@
 /// command. Other bytes are kept. O(length).
 std::string ShownInMessage(const std::string& text);
 
+/// The warning about a file of the session that could not be written, as one
+/// line without its line end: "quorin-demos: cannot write PATH: REASON; " and
+/// what the session does without it (\p consequence). PATH as
+/// ShownInMessage shows it. O(length).
+std::string CannotWriteWarning(const std::string& path, const std::string& reason,
+                               const char* consequence);
+
 /// A replayed line as the terminal's echo would have shown it typed: the
 /// line end kept, every other control byte as TerminalEcho shows a key.
 /// O(length).

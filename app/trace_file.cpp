@@ -43,10 +43,10 @@ void TraceFile::EndDemonstration() {
 }
 
 void TraceFile::Fail() {
+    // The line is made before it is written: writing to the error stream may
+    // flush standard output, which sets errno anew.
     failed_ = true;
-    // Taken first: writing to the error stream may flush standard output,
-    // which sets errno anew.
-    const std::string reason = LastSystemReason();
-    errors_ << "quorin-demos: cannot write " << ShownInMessage(path_) << ": " << reason
-            << "; the session goes on without the trace" << std::endl;
+    errors_ << CannotWriteWarning(path_, LastSystemReason(),
+                                  "the session goes on without the trace")
+            << std::endl;
 }

@@ -13,26 +13,10 @@ import { fileURLToPath } from 'node:url';
 
 import { deriveSteps } from '../../web/steps.js';
 import { TraceReader } from '../../web/trace.js';
+import { stepLines } from './stepper_checks.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const read = (file) => fs.readFileSync(path.join(root, file), 'utf8');
-
-/** The step lines of a transcript, each without its gutter and with its wrapped lines joined. */
-export function stepLines(transcript) {
-  const lines = [];
-  for (const line of transcript.split('\n')) {
-    if (line.startsWith('  | ')) {
-      const text = line.slice(4);
-      // A wrapped line goes on indented, and was broken at one blank.
-      if (text.startsWith('  ')) {
-        lines[lines.length - 1] += ` ${text.trimStart()}`;
-      } else {
-        lines.push(text);
-      }
-    }
-  }
-  return lines;
-}
 
 function runOf(example) {
   const runs = new TraceReader().feed(read(`tests/e2e/traces/${example}.jsonl`));
